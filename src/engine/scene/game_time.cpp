@@ -1,0 +1,28 @@
+#include "engine/scene/game_time.h"
+
+#include <algorithm>
+
+namespace ember {
+
+void GameTime::beginFrame(float realSeconds) {
+    constexpr float fastestScale = 100;
+    ++frameCount_;
+    realNow_ += realSeconds;
+    realDelta_ = std::min(realSeconds, longestFrame);
+    delta_ = scale > 0 ? realDelta_ * std::min(scale, fastestScale) : 0;
+    now_ += delta_;
+    unsimulated_ += delta_;
+}
+
+bool GameTime::nextFixedStep() {
+    // Without it, rounding would now and then starve a frame that is a whole number of steps long.
+    constexpr double tolerance = 1e-6;
+    inFixedStep_ = scale > 0 && unsimulated_ >= fixedStep - tolerance;
+    if (inFixedStep_) {
+        unsimulated_ -= fixedStep;
+        ++stepCount_;
+    }
+    return inFixedStep_;
+}
+
+}  // namespace ember

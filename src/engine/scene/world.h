@@ -1,0 +1,155 @@
+#pragma once
+
+#include <array>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/base/current.h"
+#include "engine/base/ordered_map.h"
+#include "engine/scene/game_time.h"
+#include "engine/scene/object.h"
+#include "engine/scene/scheduler.h"
+#include "engine/scene/template.h"
+
+namespace ember {
+
+struct SceneRecipe {
+    /// Creates the scene's objects. Their creation hooks run when it has returned.
+    std::function<void()> build;
+    /// Slow work that a background load does ahead, one piece a frame. What a piece returns is kept alive until the
+    /// scene is built.
+    std::vector<std::function<std::shared_ptr<const void>()>> preloads;
+};
+
+/// A scene that is loading in the background.
+struct SceneLoad {
+    /// Where `progress` stands when only the activation is left.
+    static constexpr float ready = 0.9f;
+
+    float progress = 0;
+    /// While false, the loaded scene waits and the present one goes on.
+    bool allowActivation = true;
+
+    bool isDone() const { return progress >= 1; }
+};
+
+/// Owns every object, holds one scene at a time and runs the phases of a frame.
+class World : public Current<World> {
+public:
+    explicit World(GameTime& time) : time_(time) {}
+    ~World();
+
+    void addScene(const std::string& name, SceneRecipe recipe);
+    bool hasScene(std::string_view name) const { return scenes_.contains(name); }
+    std::vector<std::string> sceneNames() const;
+    const std::string& activeScene() const { return activeScene_; }
+    /// Replaces the present scene at the end of the frame. An unknown name throws.
+    void loadScene(const std::string& name);
+    std::shared_ptr<SceneLoad> loadSceneInBackground(const std::string& name);
+
+    /// These find only objects that are active in the hierarchy, the oldest first.
+    Object* findByTag(std::string_view tag) const;
+    Object* findByName(std::string_view name) const;
+    std::vector<Object*> findAllByTag(std::string_view tag) const;
+    std::span<const std::unique_ptr<Object>> objects() const { return objects_; }
+
+    /// Calls back at the start of the next frame: how services answer.
+    void post(std::function<void()> callback);
+
+    /// Asks the program to end after this frame. The first failure's code and message are the ones that stay.
+    void quit(int exitCode = 0, std::string message = {});
+    struct Exit {
+        int code = 0;
+        /// What to tell the player about a failure.
+        std::string message;
+    };
+    const std::optional<Exit>& exit() const { return exit_; }
+
+    // A frame, in this order. The engine delivers input after the first call and draws before the last.
+
+    /// Advances the clocks and makes the posted callbacks.
+    void beginFrame(float realSeconds);
+    /// Start hooks, fixed steps, frame hooks, routines, animation and late hooks.
+    void update();
+    void runDrawHooks();
+    /// End-of-frame routines, destruction and the change of scene.
+    void endFrame();
+
+    void notifyPause(bool paused);
+    void notifyQuit();
+    /// Destroys everything, also what is kept across scenes.
+    void clear();
+
+private:
+    friend class Component;
+    friend class Object;
+    friend Object& createObject(std::string, Vec2);
+    friend Object& instantiate(const Template&, Vec2, float);
+    friend Object& instantiate(const Template&, Object&);
+
+    struct Doom {
+        Ref<Object> object;
+        double dueAt;
+    };
+
+    struct BackgroundLoad {
+        std::string scene;
+        std::shared_ptr<SceneLoad> state;
+        std::vector<std::shared_ptr<const void>> preloaded;
+    };
+
+    Object& create(std::string name);
+    void enrol(Component& component);
+    /// Holds back the creation hooks of what `builder` adds until it has returned.
+    void build(const std::function<void()>& builder);
+    void build(const Template& recipe, Object& root);
+
+    template <void (Component::*Call)()>
+    void run(Component::Hook hook);
+    void runPendingStarts();
+    template <class Action>
+    void forEachLiveComponent(Action action);
+
+    void destroyDoomed();
+    void condemn(Object& object);
+    void condemn(Component& component);
+    void buryCondemned();
+
+    void advanceBackgroundLoad();
+    void changeScene();
+
+    GameTime& time_;
+    std::vector<std::unique_ptr<Object>> objects_;
+    Scheduler scheduler_;
+    std::array<std::vector<Component*>, Component::hookCount> hooked_;
+    bool startsPending_ = false;
+
+    /// The components that the innermost running builder has added.
+    std::vector<Component*>* uncreated_ = nullptr;
+
+    std::vector<Doom> doomedObjects_;
+    std::vector<Ref<Component>> doomedComponents_;
+    std::vector<Object*> condemnedObjects_;
+    std::vector<Component*> condemnedComponents_;
+
+    OrderedMap<std::string, SceneRecipe> scenes_;
+    std::string activeScene_;
+    std::optional<std::string> nextScene_;
+    std::optional<BackgroundLoad> backgroundLoad_;
+
+    std::vector<std::function<void()>> posted_;
+    std::optional<Exit> exit_;
+};
+
+inline World& world() {
+    return World::current();
+}
+
+/// Makes an empty root object in the present scene.
+Object& createObject(std::string name, Vec2 position = {});
+
+}  // namespace ember
