@@ -79,12 +79,30 @@ struct Frame {
 };
 
 void expandFrames(Node root) {
+    if (root.select_node(".//*[@data-frames]//*[@data-frames]")) fail("data-frames stands inside data-frames");
     for (const auto& match : root.select_nodes(".//*[@data-frames]")) {
         const Node original = match.node();
         const auto names = listIn(original.attribute("data-frames"));
         for (std::size_t i = 0; i < names.size(); ++i)
             Frame{names[i], i}.applyTo(original.parent().insert_copy_before(original, original));
         original.parent().remove_child(original);
+    }
+}
+
+/// Adds the copies that `data-mirror` and `data-around` ask for, innermost first so that they can be nested.
+void expandSymmetries(Node root) {
+    auto matches = root.select_nodes(".//*[@data-mirror or @data-around]");
+    matches.sort(/*reverse=*/true);
+    for (const auto& match : matches) {
+        const Node original = match.node();
+        const auto addCopy = [&](const std::string& transform) {
+            Node group = original.parent().insert_child_before("g", original);
+            group.append_attribute("transform") = transform.c_str();
+            group.append_copy(original);
+        };
+        if (original.attribute("data-mirror")) addCopy("scale(-1 1)");
+        const int count = original.attribute("data-around").as_int();
+        for (int i = 1; i < count; ++i) addCopy(fmt::format("rotate({})", 360.0 * i / count));
     }
 }
 
@@ -98,6 +116,7 @@ public:
             for (Node child : source.document_element()) included.append_copy(child);
         }
         expandFrames(root_);
+        expandSymmetries(root_);
         for (const auto& match : root_.select_nodes(".//*[@id]")) {
             const std::string id = match.node().attribute("id").value();
             if (!elements_.emplace(id, match.node()).second) fail("the id \"{}\" is given twice", id);
