@@ -1,0 +1,103 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <vector>
+
+#include "engine/base/color.h"
+#include "engine/base/math.h"
+#include "engine/render/texture.h"
+
+namespace ember {
+
+/// A colour as it is drawn: premultiplied. Light is then simply colour without alpha, so that glowing and ordinary
+/// things share one blend mode and one batch.
+struct Tint {
+    std::uint8_t r = 255;
+    std::uint8_t g = 255;
+    std::uint8_t b = 255;
+    std::uint8_t a = 255;
+
+    constexpr Tint() = default;
+    /// With `additive` 0 the colour covers what lies under it, with 1 it only adds to it.
+    constexpr Tint(Color color, float additive = 0)
+        : r(byte(color.r * clamp01(color.a))),
+          g(byte(color.g * clamp01(color.a))),
+          b(byte(color.b * clamp01(color.a))),
+          a(byte(clamp01(color.a) * (1 - additive))) {}
+
+    constexpr bool isInvisible() const { return (r | g | b | a) == 0; }
+    bool operator==(const Tint&) const = default;
+
+private:
+    static constexpr std::uint8_t byte(float value) {
+        return value > 0 ? static_cast<std::uint8_t>(std::min(value, 1.0f) * 255 + 0.5f) : 0;
+    }
+};
+
+struct Vertex {
+    Vec2 position{0};
+    Vec2 uv{0};
+    Tint tint;
+};
+
+/// The lower left, lower right, upper right and upper left corner.
+using Quad = std::array<Vec2, 4>;
+
+inline Quad cornersOf(const Rect& area) {
+    return {area.min, Vec2(area.max.x, area.min.y), area.max, Vec2(area.min.x, area.max.y)};
+}
+
+inline Quad cornersOf(const Rect& area, const Placement& space) {
+    Quad corners = cornersOf(area);
+    for (Vec2& corner : corners) corner = space.point(corner);
+    return corners;
+}
+
+/// The triangles of one frame in drawing order, in window pixels with y up. What is invisible or lies outside the clip
+/// rectangle is left out. The list keeps its memory from frame to frame.
+class DrawList {
+public:
+    /// Triangles that one draw call can draw.
+    struct Batch {
+        std::shared_ptr<const Texture> texture;
+        Rect clip;
+        /// Needs no blending.
+        bool opaque = false;
+        std::size_t firstVertex = 0;
+        std::size_t vertexCount = 0;
+    };
+
+    void begin(Vec2 screenSize, Color background = Color::black());
+
+    void addRect(const Texture& texture, const Rect& area, const Rect& uv, Tint tint) {
+        addQuad(texture, cornersOf(area), uv, tint);
+    }
+    void addQuad(const Texture& texture, const Quad& corners, const Rect& uv, Tint tint);
+    /// A convex polygon, with its corners in order.
+    void addPolygon(const Texture& texture, std::span<const Vertex> corners);
+
+    /// Until `popClip`, draws only inside both `area` and the present clip rectangle.
+    void pushClip(const Rect& area) { clips_.push_back(clip().intersection(area)); }
+    void popClip() { clips_.pop_back(); }
+    const Rect& clip() const { return clips_.back(); }
+
+    Vec2 screenSize() const { return clips_.front().size(); }
+    Color background() const { return background_; }
+    std::size_t drawCalls() const { return batches_.size(); }
+    std::span<const Batch> batches() const { return batches_; }
+    /// Three to a triangle.
+    std::span<const Vertex> vertices() const { return vertices_; }
+
+private:
+    Batch& batchFor(const Texture& texture, bool opaque);
+
+    Color background_;
+    std::vector<Rect> clips_{Rect{}};
+    std::vector<Batch> batches_;
+    std::vector<Vertex> vertices_;
+};
+
+}  // namespace ember

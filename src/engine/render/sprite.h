@@ -1,0 +1,82 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/base/math.h"
+
+namespace ember {
+
+class Texture;
+
+/// The edges of a sliced sprite that keep their size when it is stretched.
+struct SpriteBorder {
+    float left = 0;
+    float bottom = 0;
+    float right = 0;
+    float top = 0;
+
+    bool operator==(const SpriteBorder&) const = default;
+};
+
+/// A named part of a texture. Its lengths are in units: the world's, or the interface's.
+struct SpriteData {
+    std::string name;
+    std::shared_ptr<Texture> texture;
+    Rect uv{{0, 0}, {1, 1}};
+    Vec2 size{1};
+    /// The point that lies on the object, as a fraction of the size from the lower left.
+    Vec2 pivot{0.5f};
+    SpriteBorder border;
+
+    /// What the sprite covers around its pivot.
+    Rect bounds() const { return Rect::at(-pivot * size, size); }
+};
+
+/// A cheap handle that keeps a sprite and its texture alive. A default one tests false, and looking into it throws.
+class Sprite {
+public:
+    Sprite() = default;
+    Sprite(std::nullptr_t) {}
+    explicit Sprite(SpriteData data) : data_(std::make_shared<const SpriteData>(std::move(data))) {}
+
+    /// Solid white, one unit square.
+    static const Sprite& white();
+
+    explicit operator bool() const { return data_ != nullptr; }
+    const SpriteData* operator->() const {
+        if (!data_) [[unlikely]]
+            throwEmpty();
+        return data_.get();
+    }
+
+    bool operator==(const Sprite&) const = default;
+
+private:
+    friend class SpriteLibrary;
+
+    [[noreturn]] static void throwEmpty();
+
+    std::shared_ptr<const SpriteData> data_;
+};
+
+/// A sprite of the baked atlases, such as "towers/lazer_3". An unknown name is logged and gives an empty sprite.
+Sprite loadSprite(std::string_view name);
+bool hasSprite(std::string_view name);
+/// The names that begin with `prefix`, sorted.
+std::vector<std::string> spriteNames(std::string_view prefix = {});
+
+/// A picture file of its own as a sprite, named by its resource path. Its memory is freed with its last sprite.
+Sprite loadPicture(std::string_view path, float pixelsPerUnit = 1);
+
+// Pieces for `SceneRecipe::preloads`, which spare a scene's first frame the decoding. They cost a headless game
+// nothing.
+
+std::function<std::shared_ptr<const void>()> preloadPicture(std::string path);
+/// Prepares the atlas pages of a group of sprites, such as "towers".
+std::function<std::shared_ptr<const void>()> preloadSprites(std::string group);
+
+}  // namespace ember

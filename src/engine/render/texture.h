@@ -1,0 +1,51 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+
+#include "engine/base/math.h"
+#include "engine/render/bitmap.h"
+
+namespace ember {
+
+/// A picture to draw with, always held by a `std::shared_ptr`. It needs no graphics device: one takes its pixels when
+/// it first draws it. Texture coordinates run from (0, 0) at the lower left to (1, 1) and do not repeat.
+class Texture : public std::enable_shared_from_this<Texture> {
+public:
+    /// A PNG or JPEG file, of which only the header is read now. Throws an error that names the file.
+    explicit Texture(std::filesystem::path file);
+    /// A dynamic texture, which keeps its pixels so that they can be changed.
+    explicit Texture(Bitmap pixels);
+
+    /// Solid white, for shapes that have nothing but a colour.
+    static const std::shared_ptr<Texture>& white();
+
+    int width() const { return width_; }
+    int height() const { return height_; }
+    Rect uvOf(PixelRect area) const;
+    /// Stored without an alpha channel, so that it hides what lies under it.
+    bool isOpaque() const { return opaque_; }
+
+    /// Copies `patch` into a dynamic texture. Throws when it does not fit.
+    void update(int left, int top, const Bitmap& patch);
+
+    // For the graphics device.
+
+    bool isDynamic() const { return file_.empty(); }
+    /// Decodes the file anew each time: its pixels are too large to keep.
+    Bitmap decode() const { return Bitmap::load(file_); }
+    /// Empty unless the texture is dynamic.
+    const Bitmap& pixels() const { return pixels_; }
+    /// Encloses all that was updated since the last call.
+    PixelRect takeChangedArea() const;
+
+private:
+    std::filesystem::path file_;
+    Bitmap pixels_;
+    int width_ = 0;
+    int height_ = 0;
+    bool opaque_ = false;
+    mutable PixelRect changed_;
+};
+
+}  // namespace ember
