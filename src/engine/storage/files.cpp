@@ -1,0 +1,101 @@
+#include "engine/storage/files.h"
+
+#include <fcntl.h>
+#include <fmt/core.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <array>
+#include <cerrno>
+#include <system_error>
+
+namespace ember {
+namespace {
+
+namespace fs = std::filesystem;
+
+class OpenFile {
+public:
+    /// `failure` is how this file's errors begin.
+    OpenFile(const fs::path& path, int flags, std::string failure)
+        : failure_(std::move(failure)), descriptor_(::open(path.c_str(), flags | O_CLOEXEC, 0644)) {
+        if (descriptor_ < 0) fail();
+    }
+    OpenFile(const OpenFile&) = delete;
+    ~OpenFile() { ::close(descriptor_); }
+
+    std::string readAll() {
+        std::string bytes;
+        std::array<char, 1 << 16> buffer;
+        while (const ssize_t count = ::read(descriptor_, buffer.data(), buffer.size())) {
+            if (count > 0)
+                bytes.append(buffer.data(), static_cast<std::size_t>(count));
+            else if (errno != EINTR)
+                fail();
+        }
+        return bytes;
+    }
+
+    void write(std::string_view bytes) {
+        while (!bytes.empty()) {
+            const ssize_t count = ::write(descriptor_, bytes.data(), bytes.size());
+            if (count >= 0)
+                bytes.remove_prefix(static_cast<std::size_t>(count));
+            else if (errno != EINTR)
+                fail();
+        }
+    }
+
+    void sync() {
+        if (::fdatasync(descriptor_) != 0) fail();
+    }
+
+    [[noreturn]] void fail() const { throw std::system_error(errno, std::generic_category(), failure_); }
+
+private:
+    std::string failure_;
+    int descriptor_;
+};
+
+}  // namespace
+
+std::string readFile(const fs::path& path) {
+    return OpenFile(path, O_RDONLY, "Cannot read " + path.string()).readAll();
+}
+
+void writeFile(const fs::path& path, std::string_view bytes) {
+    const std::string draftPath = fmt::format("{}.{}.draft", path.string(), ::getpid());
+    OpenFile draft(draftPath, O_WRONLY | O_CREAT | O_TRUNC, "Cannot write " + path.string());
+    try {
+        draft.write(bytes);
+        draft.sync();
+        if (::rename(draftPath.c_str(), path.c_str()) != 0) draft.fail();
+    } catch (const std::system_error&) {
+        ::unlink(draftPath.c_str());
+        throw;
+    }
+}
+
+void appendToFile(const fs::path& path, std::string_view bytes) {
+    OpenFile(path, O_WRONLY | O_CREAT | O_APPEND, "Cannot write " + path.string()).write(bytes);
+}
+
+void makeFolder(const fs::path& path) {
+    std::error_code error;
+    fs::create_directories(path, error);
+    if (error) throw std::system_error(error, "Cannot make the folder " + path.string());
+}
+
+std::vector<fs::path> listFiles(const fs::path& folder, std::string_view extension) {
+    std::error_code error;
+    const fs::directory_iterator entries(folder, error);
+    if (error) throw std::system_error(error, "Cannot list the folder " + folder.string());
+
+    std::vector<fs::path> files;
+    for (const auto& entry : entries)
+        if (entry.is_regular_file(error) && entry.path().extension() == extension) files.push_back(entry.path());
+    std::ranges::sort(files);
+    return files;
+}
+
+}  // namespace ember

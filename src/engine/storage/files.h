@@ -1,0 +1,24 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// Whole files, as bytes. Every failure is an exception that names the file.
+
+namespace ember {
+
+std::string readFile(const std::filesystem::path& path);
+
+/// Replaces the file in one step: after a crash it holds the old or the new bytes. Its folder must exist.
+void writeFile(const std::filesystem::path& path, std::string_view bytes);
+void appendToFile(const std::filesystem::path& path, std::string_view bytes);
+
+/// Makes the folder, and those above it, where they are missing.
+void makeFolder(const std::filesystem::path& path);
+
+/// The files directly in a folder that have an extension such as ".xml", sorted by name.
+std::vector<std::filesystem::path> listFiles(const std::filesystem::path& folder, std::string_view extension);
+
+}  // namespace ember

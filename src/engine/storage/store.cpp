@@ -1,0 +1,178 @@
+#include "engine/storage/store.h"
+
+#include <sqlite3.h>
+
+#include "engine/base/log.h"
+
+namespace ember {
+
+class Store::Database {
+public:
+    Database(std::filesystem::path file, Durability durability) : file_(std::move(file)) {
+        sqlite3* opened = nullptr;
+        const int result = sqlite3_open(file_.c_str(), &opened);
+        connection_.reset(opened);
+        check(result);
+        if (sqlite3_db_readonly(opened, "main")) fail("it is read-only");
+
+        sqlite3_busy_timeout(opened, busyMilliseconds);
+        execute(durability == Durability::Synced ? "PRAGMA synchronous = EXTRA" : "PRAGMA synchronous = OFF");
+        execute("CREATE TABLE IF NOT EXISTS entries(key TEXT PRIMARY KEY, value)");
+    }
+
+    Entries read() {
+        Entries entries;
+        const Statement rows = prepare("SELECT key, value FROM entries");
+        while (step(rows)) {
+            if (sqlite3_column_type(rows.get(), 1) == SQLITE_INTEGER)
+                entries.emplace(textAt(rows, 0), sqlite3_column_int(rows.get(), 1));
+            else
+                entries.emplace(textAt(rows, 0), textAt(rows, 1));
+        }
+        return entries;
+    }
+
+    /// Makes the given keys what they are in `entries`, in one transaction.
+    void write(const Keys& keys, const Entries& entries) {
+        execute("BEGIN IMMEDIATE");
+        try {
+            for (const auto& key : keys) {
+                if (const auto entry = entries.find(key); entry != entries.end())
+                    replace(key, entry->second);
+                else
+                    erase(key);
+            }
+            execute("COMMIT");
+        } catch (const std::exception&) {
+            sqlite3_exec(connection_.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+            throw;
+        }
+    }
+
+private:
+    struct Release {
+        void operator()(sqlite3* connection) const { sqlite3_close(connection); }
+        void operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
+    };
+    using Statement = std::unique_ptr<sqlite3_stmt, Release>;
+
+    /// How long to wait for another program that is using the file.
+    static constexpr int busyMilliseconds = 250;
+
+    void replace(const std::string& key, const Value& value) {
+        const Statement statement = prepare("INSERT OR REPLACE INTO entries(key, value) VALUES(?, ?)");
+        bind(statement, 1, key);
+        std::visit([&](const auto& content) { bind(statement, 2, content); }, value);
+        step(statement);
+    }
+
+    void erase(const std::string& key) {
+        const Statement statement = prepare("DELETE FROM entries WHERE key = ?");
+        bind(statement, 1, key);
+        step(statement);
+    }
+
+    void execute(const char* sql) { check(sqlite3_exec(connection_.get(), sql, nullptr, nullptr, nullptr)); }
+
+    Statement prepare(const char* sql) {
+        sqlite3_stmt* statement = nullptr;
+        check(sqlite3_prepare_v2(connection_.get(), sql, -1, &statement, nullptr));
+        return Statement(statement);
+    }
+
+    void bind(const Statement& statement, int index, const std::string& text) {
+        check(sqlite3_bind_text64(statement.get(), index, text.data(), text.size(), SQLITE_STATIC, SQLITE_UTF8));
+    }
+    void bind(const Statement& statement, int index, int number) {
+        check(sqlite3_bind_int(statement.get(), index, number));
+    }
+
+    /// Whether the statement gave a row.
+    bool step(const Statement& statement) {
+        const int result = sqlite3_step(statement.get());
+        if (result != SQLITE_ROW && result != SQLITE_DONE) check(result);
+        return result == SQLITE_ROW;
+    }
+
+    static std::string textAt(const Statement& row, int column) {
+        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(row.get(), column));
+        return text ? std::string(text, static_cast<std::size_t>(sqlite3_column_bytes(row.get(), column))) : "";
+    }
+
+    void check(int result) const {
+        if (result != SQLITE_OK) fail(sqlite3_errmsg(connection_.get()));
+    }
+    [[noreturn]] void fail(std::string_view reason) const {
+        throw std::runtime_error(fmt::format("Cannot use the store {}: {}", file_.string(), reason));
+    }
+
+    std::filesystem::path file_;
+    std::unique_ptr<sqlite3, Release> connection_;
+};
+
+Store::Store() = default;
+
+Store::Store(const std::filesystem::path& file, Durability durability)
+    : database_(std::make_unique<Database>(file, durability)), entries_(database_->read()) {}
+
+Store::~Store() {
+    try {
+        flush();
+    } catch (const std::exception& error) {
+        logError("{}", error.what());
+    }
+}
+
+std::vector<std::string> Store::keys() const {
+    std::vector<std::string> keys;
+    for (const auto& [key, value] : entries_) keys.push_back(key);
+    return keys;
+}
+
+template <class T>
+const T* Store::find(std::string_view key) const {
+    const auto entry = entries_.find(key);
+    return entry == entries_.end() ? nullptr : std::get_if<T>(&entry->second);
+}
+
+std::string Store::getString(std::string_view key, std::string_view fallback) const {
+    const auto* text = find<std::string>(key);
+    return text ? *text : std::string(fallback);
+}
+
+int Store::getInt(std::string_view key, int fallback) const {
+    const auto* number = find<int>(key);
+    return number ? *number : fallback;
+}
+
+void Store::setString(std::string_view key, std::string_view value) {
+    set(key, std::string(value));
+}
+
+void Store::setInt(std::string_view key, int value) {
+    set(key, value);
+}
+
+void Store::set(std::string_view key, Value value) {
+    changed_.emplace(key);
+    entries_.insert_or_assign(std::string(key), std::move(value));
+}
+
+void Store::remove(std::string_view key) {
+    const auto entry = entries_.find(key);
+    if (entry == entries_.end()) return;
+    changed_.emplace(key);
+    entries_.erase(entry);
+}
+
+void Store::removeAll() {
+    for (const auto& [key, value] : entries_) changed_.insert(key);
+    entries_.clear();
+}
+
+void Store::flush() {
+    if (database_ && !changed_.empty()) database_->write(changed_, entries_);
+    changed_.clear();
+}
+
+}  // namespace ember

@@ -1,0 +1,68 @@
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+#include "engine/base/current.h"
+
+namespace ember {
+
+/// The player's persistent texts and integers, by key. Changes are seen at once and reach the disk with `flush`.
+class Store : public Current<Store> {
+public:
+    enum class Durability {
+        /// A flush that has returned survives a power cut.
+        Synced,
+        /// It only survives the end of the program, and is much faster: for throw-away profiles.
+        Unsynced,
+    };
+
+    /// A store that lives in memory only.
+    Store();
+    /// Opens or creates the file. Throws, naming it, when it is damaged or cannot be written, and leaves it as it is.
+    explicit Store(const std::filesystem::path& file, Durability durability = Durability::Synced);
+    /// Flushes.
+    ~Store();
+
+    bool has(std::string_view key) const { return entries_.contains(key); }
+    /// In alphabetical order.
+    std::vector<std::string> keys() const;
+
+    /// A key that is absent, or holds the other kind of value, gives the fallback.
+    std::string getString(std::string_view key, std::string_view fallback = {}) const;
+    int getInt(std::string_view key, int fallback = 0) const;
+
+    void setString(std::string_view key, std::string_view value);
+    void setInt(std::string_view key, int value);
+    void remove(std::string_view key);
+    void removeAll();
+
+    /// Writes all changes since the last flush, or throws and writes none: they then wait for the next flush.
+    void flush();
+
+private:
+    class Database;
+    using Value = std::variant<std::string, int>;
+    using Entries = std::map<std::string, Value, std::less<>>;
+    using Keys = std::set<std::string>;
+
+    void set(std::string_view key, Value value);
+    template <class T>
+    const T* find(std::string_view key) const;
+
+    std::unique_ptr<Database> database_;
+    Entries entries_;
+    Keys changed_;
+};
+
+inline Store& store() {
+    return Store::current();
+}
+
+}  // namespace ember
