@@ -76,6 +76,11 @@ inline Vec2 rotated(Vec2 vector, float degrees) {
     return {cosine * vector.x - sine * vector.y, sine * vector.x + cosine * vector.y};
 }
 
+/// The same vector a quarter turn counter-clockwise.
+inline Vec2 leftOf(Vec2 vector) {
+    return {-vector.y, vector.x};
+}
+
 /// The angle that turns something drawn facing up to face along `direction`.
 inline float headingOf(Vec2 direction) {
     return std::atan2(direction.y, direction.x) * degreesPerRadian - 90;

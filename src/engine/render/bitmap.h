@@ -44,6 +44,8 @@ public:
     const Pixel& at(int x, int row) const { return pixels_[static_cast<std::size_t>(row) * width_ + x]; }
     std::span<Pixel> pixels() { return pixels_; }
     std::span<const Pixel> pixels() const { return pixels_; }
+    /// A copy of an area that lies inside the picture.
+    Bitmap cut(PixelRect area) const;
     /// Row by row from the bottom row upwards, as the world counts.
     std::vector<Pixel> pixelsFromBottom() const;
 

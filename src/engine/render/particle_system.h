@@ -88,8 +88,11 @@ private:
         Vec2 velocity;
     };
 
+    bool isBusy() const { return emitting_ || clock_ < lastDeathAt_; }
+    void forEachPart(void (ParticleSystem::*action)());
     void startRun();
     void emitOver(float seconds);
+    void advanceRun(const Emitter& emitter, Vec2 move, float seconds);
     void emitBursts(const Emitter& emitter, float seconds);
     void emit(const Emitter& emitter, float age);
     void removeDead();

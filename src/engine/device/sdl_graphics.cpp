@@ -1,0 +1,209 @@
+#include <SDL_opengl.h>
+
+#include <optional>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/base/numbers.h"
+#include "engine/device/sdl.h"
+#include "engine/render/draw_list.h"
+
+namespace ember {
+namespace {
+
+/// The atlases leave just enough room between sprites for being halved twice.
+constexpr int halvings = 2;
+/// Prefers the larger of two copies, which keeps sprites sharp; they are still never shrunk enough to shimmer.
+constexpr float sharpness = 0.4f;
+
+/// The few things that SDL's renderer does not offer.
+struct OpenGl {
+    template <class Function>
+    static Function find(const char* name) {
+        void* function = SDL_GL_GetProcAddress(name);
+        if (!function) throw std::runtime_error(std::string("The graphics driver lacks ") + name);
+        return reinterpret_cast<Function>(function);
+    }
+
+    decltype(&glGetString) getString = find<decltype(getString)>("glGetString");
+    decltype(&glFinish) finish = find<decltype(finish)>("glFinish");
+    decltype(&glTexParameterf) setTextureParameter = find<decltype(setTextureParameter)>("glTexParameterf");
+    PFNGLGENERATEMIPMAPPROC generateMipmap = find<PFNGLGENERATEMIPMAPPROC>("glGenerateMipmap");
+};
+
+void premultiply(Bitmap& bitmap) {
+    for (Pixel& pixel : bitmap.pixels()) {
+        const auto scaled = [&](std::uint8_t channel) {
+            return static_cast<std::uint8_t>((channel * pixel.a + 127) / 255);
+        };
+        pixel = {scaled(pixel.r), scaled(pixel.g), scaled(pixel.b), pixel.a};
+    }
+}
+
+SdlOwner<SDL_Renderer> createRenderer(SDL_Window& window, Uint32 flags) {
+    SDL_SetHintWithPriority(SDL_HINT_RENDER_DRIVER, "opengl", SDL_HINT_OVERRIDE);
+    // Naming a driver would otherwise switch batching off.
+    SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    return own(SDL_CreateRenderer(&window, -1, SDL_RENDERER_ACCELERATED | flags), "Cannot start OpenGL");
+}
+
+class SdlGraphics : public Graphics {
+public:
+    SdlGraphics(SDL_Window& window, Uint32 flags) : renderer_(createRenderer(window, flags)) {}
+
+    void draw(const DrawList& list) override {
+        std::erase_if(uploads_, [](const auto& entry) { return entry.second.source.expired(); });
+        size_ = list.screenSize();
+
+        const Tint background = list.background();
+        SDL_RenderSetClipRect(renderer(), nullptr);
+        SDL_SetRenderDrawColor(renderer(), background.r, background.g, background.b, 255);
+        SDL_RenderClear(renderer());
+        for (const auto& batch : list.batches())
+            draw(batch, list.vertices().subspan(batch.firstVertex, batch.vertexCount));
+    }
+
+    void present() override { SDL_RenderPresent(renderer()); }
+
+    Bitmap readBack() override {
+        Bitmap frame(size_.x, size_.y);
+        const SDL_Rect area{0, 0, size_.x, size_.y};
+        if (SDL_RenderReadPixels(renderer(), &area, SDL_PIXELFORMAT_RGBA32, frame.pixels().data(), pitchOf(frame)) != 0)
+            throwSdlError("Cannot read the frame");
+        return frame;
+    }
+
+    void prepare(const Texture& texture) override { uploaded(texture); }
+
+    Info info() const override {
+        const auto text = [&](GLenum what) { return std::string(reinterpret_cast<const char*>(gl_.getString(what))); };
+        return {text(GL_RENDERER), text(GL_VENDOR), text(GL_VERSION)};
+    }
+
+protected:
+    SDL_Renderer* renderer() const { return renderer_.get(); }
+    const OpenGl& gl() const { return gl_; }
+    glm::ivec2 frameSize() const { return size_; }
+
+private:
+    struct Upload {
+        std::weak_ptr<const Texture> source;
+        SdlOwner<SDL_Texture> copy;
+    };
+
+    static int pitchOf(const Bitmap& bitmap) { return bitmap.width() * static_cast<int>(sizeof(Pixel)); }
+
+    void draw(const DrawList::Batch& batch, std::span<const Vertex> vertices) {
+        // SDL counts from the top, and refuses a whole batch for one coordinate that rounding has pushed past the edge.
+        flipped_.clear();
+        for (const auto& [position, uv, tint] : vertices)
+            flipped_.push_back({{position.x, static_cast<float>(size_.y) - position.y},
+                                {tint.r, tint.g, tint.b, tint.a},
+                                {clamp01(uv.x), clamp01(1 - uv.y)}});
+
+        const int left = roundToInt(batch.clip.min.x), top = roundToInt(batch.clip.max.y);
+        const SDL_Rect clip{left, size_.y - top, roundToInt(batch.clip.max.x) - left,
+                            top - roundToInt(batch.clip.min.y)};
+        SDL_Texture* texture = uploaded(*batch.texture);
+        SDL_RenderSetClipRect(renderer(), &clip);
+        SDL_SetTextureBlendMode(texture, batch.opaque ? SDL_BLENDMODE_NONE : premultipliedBlend_);
+        SDL_RenderGeometry(renderer(), texture, flipped_.data(), static_cast<int>(flipped_.size()), nullptr, 0);
+    }
+
+    SDL_Texture* uploaded(const Texture& texture) {
+        Upload& upload = uploads_[&texture];
+        const PixelRect changed = texture.takeChangedArea();
+        // An expired entry was left by an earlier texture at the same address.
+        if (upload.source.expired())
+            upload = {texture.weak_from_this(), createCopy(texture)};
+        else if (!changed.isEmpty())
+            write(*upload.copy, changed.left, changed.top, texture.pixels().cut(changed));
+        return upload.copy.get();
+    }
+
+    SdlOwner<SDL_Texture> createCopy(const Texture& texture) {
+        Bitmap pixels = texture.isDynamic() ? texture.pixels() : texture.decode();
+        auto copy = own(SDL_CreateTexture(renderer(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, pixels.width(),
+                                          pixels.height()),
+                        "Cannot create a texture");
+        write(*copy, 0, 0, std::move(pixels));
+        if (!texture.isDynamic()) addSmallerCopies(*copy);
+        return copy;
+    }
+
+    static void write(SDL_Texture& texture, int left, int top, Bitmap pixels) {
+        premultiply(pixels);
+        const SDL_Rect area{left, top, pixels.width(), pixels.height()};
+        SDL_UpdateTexture(&texture, &area, pixels.pixels().data(), pitchOf(pixels));
+    }
+
+    /// Sprites are baked for large displays and mostly shown at a third of that size.
+    void addSmallerCopies(SDL_Texture& texture) {
+        if (SDL_GL_BindTexture(&texture, nullptr, nullptr) != 0) return;
+        gl_.setTextureParameter(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, halvings);
+        gl_.setTextureParameter(GL_TEXTURE_2D, GL_TEXTURE_LOD_BIAS, -sharpness);
+        gl_.setTextureParameter(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
+        gl_.generateMipmap(GL_TEXTURE_2D);
+        SDL_GL_UnbindTexture(&texture);
+    }
+
+    SdlOwner<SDL_Renderer> renderer_;
+    OpenGl gl_;
+    const SDL_BlendMode premultipliedBlend_ =
+        SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
+                                   SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
+    std::unordered_map<const Texture*, Upload> uploads_;
+    std::vector<SDL_Vertex> flipped_;
+    glm::ivec2 size_{0};
+};
+
+/// A window that no display shows, only there because OpenGL needs one.
+struct HiddenWindow {
+    HiddenWindow() {
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+        video.emplace();
+        SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+        window = own(SDL_CreateWindow("", 0, 0, 16, 16, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN), "Cannot start OpenGL");
+    }
+
+    std::optional<SdlVideo> video;
+    SdlOwner<SDL_Window> window;
+};
+
+class OffscreenGraphics final : HiddenWindow, public SdlGraphics {
+public:
+    OffscreenGraphics() : SdlGraphics(*window, SDL_RENDERER_TARGETTEXTURE) {}
+
+    void draw(const DrawList& list) override {
+        const glm::ivec2 size = list.screenSize();
+        if (size != frameSize()) {
+            frame_ =
+                own(SDL_CreateTexture(renderer(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, size.x, size.y),
+                    "Cannot create a frame");
+            SDL_SetRenderTarget(renderer(), frame_.get());
+        }
+        SdlGraphics::draw(list);
+    }
+
+    void present() override {
+        SDL_RenderFlush(renderer());
+        gl().finish();
+    }
+
+private:
+    SdlOwner<SDL_Texture> frame_;
+};
+
+}  // namespace
+
+std::unique_ptr<Graphics> makeWindowGraphics(SDL_Window& window) {
+    return std::make_unique<SdlGraphics>(window, SDL_RENDERER_PRESENTVSYNC);
+}
+
+std::unique_ptr<Graphics> makeOffscreenGraphics() {
+    return std::make_unique<OffscreenGraphics>();
+}
+
+}  // namespace ember
