@@ -1,0 +1,249 @@
+#include <fstream>
+
+#include "engine/render/graphics.h"
+#include "engine/render/light.h"
+#include "engine/render/line_renderer.h"
+#include "engine/render/mesh.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/render/stage.h"
+#include "engine/render/trail_renderer.h"
+#include "engine/storage/resources.h"
+#include "support/log_watch.h"
+
+namespace ember {
+
+void PrintTo(Pixel pixel, std::ostream* out) {
+    *out << fmt::format("({}, {}, {}, {})", pixel.r, pixel.g, pixel.b, pixel.a);
+}
+
+namespace {
+
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+constexpr Pixel black{0, 0, 0, 255}, white{255, 255, 255, 255}, red{255, 0, 0, 255}, green{0, 255, 0, 255},
+    blue{0, 0, 255, 255};
+
+/// Red and green above, blue and white below.
+Bitmap quarters() {
+    Bitmap picture(32, 32);
+    for (int row = 0; row < 32; ++row)
+        for (int x = 0; x < 32; ++x) picture.at(x, row) = row < 16 ? (x < 16 ? red : green) : (x < 16 ? blue : white);
+    return picture;
+}
+
+Sprite spriteOf(Bitmap picture, Vec2 size) {
+    return Sprite({.texture = std::make_shared<Texture>(std::move(picture)), .size = size});
+}
+
+SpriteRenderer& addSquare(Vec2 position, Color color, int layer = 0, int order = 0) {
+    return createObject("Square", position).add<SpriteRenderer>(Sprite::white(), layer, order, color);
+}
+
+struct Drawing : Stage {
+    ~Drawing() override { std::filesystem::remove_all(folder); }
+
+    void shoot() {
+        if (!graphics) graphics = makeOffscreenGraphics();
+        graphics->draw(compose());
+        shot = graphics->readBack();
+    }
+
+    Pixel seenAt(Vec2 point) const {
+        const glm::ivec2 pixel = camera.worldToScreen(point);
+        return shot.at(pixel.x, shot.height() - 1 - pixel.y);
+    }
+
+    void ship(const std::string& name, const Bitmap& picture) {
+        std::filesystem::create_directories((folder / name).parent_path());
+        picture.savePng(folder / name);
+    }
+
+    const std::filesystem::path folder = testing::TempDir() + fmt::format("drawing-{}", getpid());
+    Resources shipped{folder};
+    std::unique_ptr<Graphics> graphics;
+    Bitmap shot;
+};
+
+TEST_F(Drawing, TheCameraMapsBetweenPixelsAndTheWorld) {
+    camera.object().setPosition({3, -1});
+    EXPECT_EQ(camera.screenToWorld({0, 0}), Vec2(-7, -6));
+    EXPECT_EQ(camera.worldToScreen({13, 4}), Vec2(200, 100));
+
+    window.size = {300, 200};
+    EXPECT_EQ(camera.screenToWorld({300, 200}), Vec2(10.5f, 4)) << "the height seen stays the same";
+
+    Camera& second = createObject("Second").add<Camera>();
+    EXPECT_EQ(Camera::main(), &second);
+    second.object().destroy();
+    run(0.01f);
+    EXPECT_EQ(Camera::main(), &camera);
+}
+
+TEST_F(Drawing, LayerComesBeforeOrderAndOrderBeforeAge) {
+    addSquare({0, 0}, Color::white()).object().destroy();
+    addSquare({0, 0}, Color::hex(4), 1, -5);
+    addSquare({0, 0}, Color::hex(2), 0, 7);
+    addSquare({0, 0}, Color::hex(1), 0, 3);
+    addSquare({0, 0}, Color::hex(3), 0, 7);
+    run(0.01f);
+
+    std::vector<int> drawn;
+    for (const Vertex& vertex : compose().vertices())
+        if (drawn.empty() || drawn.back() != vertex.tint.b) drawn.push_back(vertex.tint.b);
+    EXPECT_THAT(drawn, testing::ElementsAre(1, 2, 3, 4));
+}
+
+TEST_F(Drawing, OnlyAVisibleChangeOfTextureEndsABatch) {
+    const Sprite other = spriteOf(quarters(), {1, 1});
+    addSquare({0, 0}, Color::white());
+    addSquare({11, 0}, Color::white()).sprite = other;
+    addSquare({0, 0}, Color::white().withAlpha(0)).sprite = other;
+    addSquare({0, 0}, Color::white()).material = makeMaterial({.additive = 1});
+    SpriteRenderer& hidden = addSquare({0, 0}, Color::white());
+    hidden.sprite = other;
+    hidden.setEnabled(false);
+    addSquare({10.4f, 0}, Color::white(), 5);
+    EXPECT_EQ(compose().drawCalls(), 1u);
+    EXPECT_EQ(compose().vertices().size(), 3u * 6);
+
+    hidden.setEnabled(true);
+    EXPECT_EQ(compose().drawCalls(), 3u);
+}
+
+TEST_F(Drawing, AnAtlasSpriteStandsUprightOnItsPivotAndTurnsWithItsObject) {
+    Bitmap page(64, 64);
+    const Bitmap picture = quarters();
+    for (int row = 0; row < 32; ++row)
+        for (int x = 0; x < 32; ++x) page.at(8 + x, 4 + row) = picture.at(x, row);
+    ship("atlas/test/page-0.png", page);
+    std::ofstream(folder / "atlas/test.json") << R"({"pages": ["test/page-0.png"], "sprites": {"test/quarters":
+        {"page": 0, "rect": [8, 4, 32, 32], "pivot": [0, 0], "pixelsPerUnit": 8}}})";
+
+    Object& object = createObject("Sprite");
+    object.add<SpriteRenderer>(loadSprite("test/quarters"));
+    shoot();
+    EXPECT_EQ(seenAt({1, 3}), red);
+    EXPECT_EQ(seenAt({3, 1}), white);
+    EXPECT_EQ(seenAt({-1, 1}), black);
+
+    object.setAngle(90);
+    shoot();
+    EXPECT_EQ(seenAt({-3, 3}), green);
+    EXPECT_EQ(seenAt({-1, 1}), blue);
+}
+
+TEST_F(Drawing, APictureIsSharedWhileHeldAndItsFaultsNameItsFile) {
+    ship("map.png", quarters());
+    Sprite picture = loadPicture("map.png", 16);
+    EXPECT_EQ(picture->size, Vec2(2, 2));
+    EXPECT_EQ(picture, loadPicture("map.png", 16));
+    const std::weak_ptr texture = picture->texture;
+    picture = nullptr;
+    EXPECT_TRUE(texture.expired());
+
+    std::ofstream(folder / "cut.jpg") << "\xff\xd8\xff\xe0";
+    for (const char* name : {"cut.jpg", "absent.png"})
+        EXPECT_THAT([&] { loadPicture(name); }, ThrowsMessage<std::runtime_error>(HasSubstr(name)));
+}
+
+TEST_F(Drawing, ColourCoversAndLightAdds) {
+    camera.background = Color::hex(0x0000c8);
+    addSquare({-2, 0}, Color::hex(0xff0000, 0.5f));
+    addSquare({2, 0}, Color::hex(0xff0000, 0.5f)).material = makeMaterial({.additive = 1});
+    createObject("Lamp", {6, 0}).add<Light>().color = Color::hex(0x00ff00);
+    shoot();
+    EXPECT_NEAR(seenAt({-2, 0}).b, 100, 1);
+    EXPECT_EQ(seenAt({2, 0}), (Pixel{128, 0, 200, 255}));
+    EXPECT_GT(seenAt({6, 0}).g, seenAt({7.5f, 0}).g);
+    EXPECT_EQ(seenAt({6, 0}).b, 200);
+}
+
+TEST_F(Drawing, ADynamicTextureShowsItsUpdatesInsideTheClipRectangle) {
+    struct Clipped : SpriteRenderer {
+        using SpriteRenderer::SpriteRenderer;
+        void draw(DrawList& list, const View& view) override {
+            list.pushClip({{0, 0}, {200, 80}});
+            SpriteRenderer::draw(list, view);
+            list.popClip();
+        }
+    };
+    const Sprite sprite = spriteOf(quarters(), {8, 8});
+    createObject("Clipped").add<Clipped>(sprite);
+    shoot();
+    sprite->texture->update(16, 0, Bitmap(16, 16, blue));
+    sprite->texture->update(0, 16, Bitmap(16, 16, green));
+    shoot();
+    EXPECT_EQ(seenAt({2, 2}), blue);
+    EXPECT_EQ(seenAt({-2, -3.5f}), green);
+    EXPECT_EQ(seenAt({-2, 2}), red);
+    EXPECT_EQ(seenAt({-2, 3.5f}), black);
+}
+
+TEST_F(Drawing, ALineRepeatsAndScrollsItsSprite) {
+    auto& line = createObject("Line", {-8, 0}).add<LineRenderer>();
+    line.material = makeMaterial({.sprite = spriteOf(quarters(), {1, 1})});
+    line.points = {{0, 0}, {5, 0}, {5, 0}, {16, 0}};
+    line.setWidth(4);
+    line.tileLength = 4;
+    shoot();
+    EXPECT_EQ(seenAt({5, 1}), red);
+    EXPECT_EQ(seenAt({7, -1}), white);
+    EXPECT_EQ(seenAt({7, 2.2f}), black);
+
+    line.material->textureOffset.x = -10.5f;
+    shoot();
+    EXPECT_EQ(seenAt({5, 1}), green);
+
+    line.object().setPosition({0, 0});
+    line.setCircle(3, 60);
+    line.setWidth(2);
+    line.tileLength = 0;
+    line.material->textureOffset.x = 0;
+    shoot();
+    EXPECT_EQ(seenAt({3.5f, 0}), red) << "clockwise from the top, with the sprite's top outside";
+    EXPECT_EQ(seenAt({-2.5f, 0}), white);
+}
+
+TEST_F(Drawing, ATrailFollowsItsObjectAndDiesAway) {
+    Object& comet = createObject("Comet");
+    auto& trail = comet.add<TrailRenderer>();
+    trail.endWidth = 1;
+    trail.endColor = Color::white();
+    for (const Vec2 place : {Vec2(0, 0), Vec2(4, 0), Vec2(4, 4)}) {
+        comet.setPosition(place);
+        run(0.2f);
+    }
+    shoot();
+    EXPECT_EQ(seenAt({4, 2}), white);
+    EXPECT_EQ(seenAt({2, 0}), black);
+}
+
+TEST_F(Drawing, ABrokenMeshIsReportedAndTheRestIsDrawn) {
+    Object& shape = createObject("Shape");
+    shape.add<MeshFilter>().mesh = std::make_shared<Mesh>(Mesh{{{0, 0, 0}, {4, 0, 0}, {0, 4, 0}}, {0, 1, 2, 0, 1, 3}});
+    shape.add<MeshRenderer>().material = makeMaterial({.color = Color::hex(0xff0000)});
+    addSquare({-3, 0}, Color::white());
+    shoot();
+    EXPECT_TRUE(logWatch().takeErrors("Shape"));
+    EXPECT_EQ(seenAt({1, 1}), red);
+    EXPECT_EQ(seenAt({3, 3}), black);
+    EXPECT_EQ(seenAt({-3, 0}), white);
+}
+
+TEST_F(Drawing, TheOverlayLastsOneFrameAndGizmosNeedASelection) {
+    overlay().viewportQuad(cornersOf(Rect{{0.5f, 0.5f}, {1, 1}}), Color::hex(0x00ff00));
+    overlay().gizmoLine(camera.object(), {-9, -2}, {9, -2}, Color::white());
+    overlay().selected = camera.object();
+    overlay().gizmoLine(camera.object(), {-9, -4}, {9, -4}, Color::white());
+    shoot();
+    EXPECT_EQ(seenAt({5, 2}), green);
+    EXPECT_EQ(seenAt({0, -2}), black);
+    EXPECT_EQ(seenAt({0, -4}), white);
+
+    run(0.01f);
+    EXPECT_EQ(compose().drawCalls(), 0u);
+}
+
+}  // namespace
+}  // namespace ember
