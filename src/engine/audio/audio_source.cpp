@@ -16,7 +16,9 @@ void AudioSource::play(AudioClip newClip) {
     play();
 }
 
-void AudioSource::playOneShot(AudioClip oneShot, float volumeFactor) { begin(oneShot, volumeFactor, true); }
+void AudioSource::playOneShot(AudioClip oneShot, float volumeFactor) {
+    begin(oneShot, volumeFactor, true);
+}
 
 void AudioSource::stop() {
     playbacks_.clear();

@@ -15,13 +15,19 @@ std::size_t groupOfParameter(std::string_view name) {
     throw std::invalid_argument(fmt::format("The mixer has no parameter \"{}\"", name));
 }
 
-float gainOf(float decibels) { return decibels <= Mixer::silenceDecibels ? 0 : std::pow(10.0f, decibels / 20); }
+float gainOf(float decibels) {
+    return decibels <= Mixer::silenceDecibels ? 0 : std::pow(10.0f, decibels / 20);
+}
 
 }  // namespace
 
-void Mixer::setParameter(std::string_view name, float decibels) { decibels_[groupOfParameter(name)] = decibels; }
+void Mixer::setParameter(std::string_view name, float decibels) {
+    decibels_[groupOfParameter(name)] = decibels;
+}
 
-float Mixer::parameter(std::string_view name) const { return decibels_[groupOfParameter(name)]; }
+float Mixer::parameter(std::string_view name) const {
+    return decibels_[groupOfParameter(name)];
+}
 
 void Mixer::unload(AudioClip clip) {
     if (device_ && clip) device_->unload(clip);

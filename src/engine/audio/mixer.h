@@ -39,6 +39,8 @@ private:
     AudioDevice::VoiceId lastVoice_ = 0;
 };
 
-inline Mixer& mixer() { return Mixer::current(); }
+inline Mixer& mixer() {
+    return Mixer::current();
+}
 
 }  // namespace ember

@@ -29,6 +29,8 @@ struct Screen : Current<Screen> {
     Rect safeArea() const { return unobstructed.value_or(bounds()); }
 };
 
-inline Screen& screen() { return Screen::current(); }
+inline Screen& screen() {
+    return Screen::current();
+}
 
 }  // namespace ember

@@ -24,7 +24,9 @@ enum class Key {
 };
 // clang-format on
 
-constexpr Key operator+(Key key, int offset) { return static_cast<Key>(static_cast<int>(key) + offset); }
+constexpr Key operator+(Key key, int offset) {
+    return static_cast<Key>(static_cast<int>(key) + offset);
+}
 
 enum class TouchPhase { Began, Moved, Stationary, Ended };
 
@@ -114,6 +116,8 @@ private:
     Vec3 acceleration_{0};
 };
 
-inline Input& input() { return Input::current(); }
+inline Input& input() {
+    return Input::current();
+}
 
 }  // namespace ember

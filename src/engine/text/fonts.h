@@ -39,11 +39,14 @@ private:
     std::unordered_map<std::uint64_t, float> advances_;
     std::unordered_map<std::uint64_t, Glyph> glyphs_;
 
-    /// Filled shelf by shelf from the top left. A full one is dropped with its glyphs, which come back as they are used.
+    /// Filled shelf by shelf from the top left. A full one is dropped with its glyphs, which come back as they are
+    /// used.
     std::shared_ptr<Texture> atlas_;
     PixelRect shelf_;
 };
 
-inline Fonts& fonts() { return Fonts::current(); }
+inline Fonts& fonts() {
+    return Fonts::current();
+}
 
 }  // namespace ember

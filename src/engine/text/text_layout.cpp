@@ -54,7 +54,8 @@ std::vector<Character> decode(std::string_view text, Weight weight) {
         UChar32 code = 0;
         U8_NEXT_OR_FFFD(text.data(), length, text.size(), code);
         text.remove_prefix(length);
-        if (code != '\n' && (u_iscntrl(code) || u_hasBinaryProperty(code, UCHAR_DEFAULT_IGNORABLE_CODE_POINT))) continue;
+        if (code != '\n' && (u_iscntrl(code) || u_hasBinaryProperty(code, UCHAR_DEFAULT_IGNORABLE_CODE_POINT)))
+            continue;
         characters.push_back({static_cast<char32_t>(code), color, fonts().advance(code, weight)});
     }
     return characters;

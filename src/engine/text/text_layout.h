@@ -55,6 +55,7 @@ TextLayout layOutText(std::string_view text, const TextStyle& style, Rect box);
 class DrawList;
 
 /// Draws a text with glyphs rendered for the size at which it is shown. A `silhouette` ignores the colour tags.
-void drawText(DrawList& list, const TextLayout& layout, const Placement& toPixels, Color color, bool silhouette = false);
+void drawText(DrawList& list, const TextLayout& layout, const Placement& toPixels, Color color,
+              bool silhouette = false);
 
 }  // namespace ember

@@ -47,7 +47,9 @@ Canvas::Canvas(Space space) : space_(space) {
     eventSystem().canvases_.push_back(this);
 }
 
-Canvas::~Canvas() { std::erase(eventSystem().canvases_, this); }
+Canvas::~Canvas() {
+    std::erase(eventSystem().canvases_, this);
+}
 
 Object& createCanvas(std::string name, int sortingOrder) {
     Object& root = createObject(std::move(name));
@@ -95,8 +97,10 @@ void Canvas::drawBranch(const Object& branch, DrawList& list, const Placement& p
         const Color color = graphic->shownColor();
         const Brush brush{list, toPixels, rect->rect(), color.withAlpha(color.a * alpha)};
         // Hundreds of small displays would otherwise each switch between the sprites' texture and the glyphs'.
-        if (space_ == Space::World && dynamic_cast<Label*>(graphic)) heldBack_.emplace_back(graphic, brush);
-        else if (brush.color.a > 0) graphic->draw(brush);
+        if (space_ == Space::World && dynamic_cast<Label*>(graphic))
+            heldBack_.emplace_back(graphic, brush);
+        else if (brush.color.a > 0)
+            graphic->draw(brush);
     }
 
     const bool clips = rect && findLive<Clip>(branch);

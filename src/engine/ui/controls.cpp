@@ -12,7 +12,9 @@ void Control::setInteractable(bool interactable) {
     showState();
 }
 
-Image& Control::image() const { return face ? dynamic_cast<Image&>(*face) : object().get<Image>(); }
+Image& Control::image() const {
+    return face ? dynamic_cast<Image&>(*face) : object().get<Image>();
+}
 
 void Control::onEnable() {
     if (!face) face = object().find<Graphic>();

@@ -11,7 +11,9 @@ namespace ember {
 namespace {
 
 /// How far a pointer must go before a press becomes a drag, in pixels.
-float dragThreshold() { return std::max(10.0f, screen().height() / 72); }
+float dragThreshold() {
+    return std::max(10.0f, screen().height() / 72);
+}
 
 template <class Handler>
 Handler* asLive(Component& component) {
@@ -70,8 +72,10 @@ void EventSystem::select(Object* object) {
 
 void EventSystem::update() {
     for (Canvas* canvas : canvases_) canvas->fitToScreen();
-    if (input().touches().empty()) updateMouse();
-    else updateTouches();
+    if (input().touches().empty())
+        updateMouse();
+    else
+        updateTouches();
 }
 
 void EventSystem::updateMouse() {
@@ -81,8 +85,10 @@ void EventSystem::updateMouse() {
     if (!pressed && !released && mouse_.event.wheelNotches == 0 && input().mouseDelta() == Vec2(0)) return;
 
     moveTo(mouse_, input().mousePosition());
-    if (pressed) press(mouse_);
-    else drag(mouse_);
+    if (pressed)
+        press(mouse_);
+    else
+        drag(mouse_);
     if (released) release(mouse_);
     if (mouse_.event.wheelNotches != 0)
         send(receiverOf<WheelHandler>(mouse_.event.hit.get()), &WheelHandler::onWheel, mouse_.event);
@@ -95,12 +101,15 @@ void EventSystem::updateTouches() {
 
     for (const Touch& touch : input().touches()) {
         if (touch.phase == TouchPhase::Began) fingers_.push_back({{.pointerId = touch.id, .position = touch.position}});
-        const auto finger = std::ranges::find(fingers_, touch.id, [](const Pointer& each) { return each.event.pointerId; });
+        const auto finger =
+            std::ranges::find(fingers_, touch.id, [](const Pointer& each) { return each.event.pointerId; });
         if (finger == fingers_.end() || touch.phase == TouchPhase::Stationary) continue;
 
         moveTo(*finger, touch.position);
-        if (touch.phase == TouchPhase::Began) press(*finger);
-        else drag(*finger);
+        if (touch.phase == TouchPhase::Began)
+            press(*finger);
+        else
+            drag(*finger);
         if (touch.phase == TouchPhase::Ended) {
             release(*finger);
             hover(*finger, nullptr);

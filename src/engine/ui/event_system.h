@@ -45,6 +45,8 @@ private:
     Ref<Object> selected_;
 };
 
-inline EventSystem& eventSystem() { return EventSystem::current(); }
+inline EventSystem& eventSystem() {
+    return EventSystem::current();
+}
 
 }  // namespace ember

@@ -66,8 +66,10 @@ void Image::draw(const Brush& brush) {
 
     const Vec2 filled = fill == Fill::Vertical ? Vec2(1, amount) : Vec2(amount, 1);
     const Rect shown = partOf(area.intersection(brush.rect), {{0, 0}, filled});
-    if (picture->border == SpriteBorder{}) drawPiece(brush, *picture->texture, area, picture->uv, shown);
-    else drawSliced(brush, picture, borderScale, area, shown);
+    if (picture->border == SpriteBorder{})
+        drawPiece(brush, *picture->texture, area, picture->uv, shown);
+    else
+        drawSliced(brush, picture, borderScale, area, shown);
 }
 
 }  // namespace ember

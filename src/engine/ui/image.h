@@ -5,8 +5,8 @@
 
 namespace ember {
 
-/// A sprite in a rectangle; without a sprite, a rectangle of plain colour. A sprite with a border is sliced: its corners
-/// keep their size and the rest stretches.
+/// A sprite in a rectangle; without a sprite, a rectangle of plain colour. A sprite with a border is sliced: its
+/// corners keep their size and the rest stretches.
 class Image : public Graphic {
 public:
     enum class Fit {

@@ -42,9 +42,13 @@ void RectTransform::setLayout(const Layout& layout) {
         if (auto* inner = child->find<RectTransform>()) inner->setLayout(inner->layout());
 }
 
-Vec2 RectTransform::anchoredPosition() const { return object().localPosition() - origin_; }
+Vec2 RectTransform::anchoredPosition() const {
+    return object().localPosition() - origin_;
+}
 
-void RectTransform::setAnchoredPosition(Vec2 position) { object().setLocalPosition(origin_ + position); }
+void RectTransform::setAnchoredPosition(Vec2 position) {
+    object().setLocalPosition(origin_ + position);
+}
 
 void RectTransform::setSizeDelta(Vec2 sizeDelta) {
     Layout resized = layout();

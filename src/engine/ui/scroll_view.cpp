@@ -6,7 +6,9 @@
 
 namespace ember {
 
-Rect ScrollView::viewport() const { return rectOf(*content->object().parent()).rect(); }
+Rect ScrollView::viewport() const {
+    return rectOf(*content->object().parent()).rect();
+}
 
 Rect ScrollView::contentBounds() const {
     const Placement placement = content->object().localPlacement();
@@ -55,7 +57,9 @@ void ScrollView::onDrag(const PointerEvent& event) {
     moveContent(offset);
 }
 
-void ScrollView::onEndDrag(const PointerEvent&) { isDragged_ = false; }
+void ScrollView::onEndDrag(const PointerEvent&) {
+    isDragged_ = false;
+}
 
 void ScrollView::onWheel(const PointerEvent& event) {
     const float step = event.wheelNotches * wheelStep;
@@ -73,9 +77,12 @@ void ScrollView::onLateFrame() {
     const float seconds = gameTime().realDelta();
     if (!content || seconds <= 0) return;
 
-    if (isDragged_) velocity_ = lerp(velocity_, std::exchange(draggedThisFrame_, {}) / seconds, seconds * 15);
-    else if (inertia && length(velocity_) > 1) velocity_ *= std::pow(speedKeptPerSecond, seconds);
-    else velocity_ = {};
+    if (isDragged_)
+        velocity_ = lerp(velocity_, std::exchange(draggedThisFrame_, {}) / seconds, seconds * 15);
+    else if (inertia && length(velocity_) > 1)
+        velocity_ *= std::pow(speedKeptPerSecond, seconds);
+    else
+        velocity_ = {};
     // Also with no speed, since the content or the viewport may have changed size.
     moveContent(isDragged_ ? Vec2(0) : velocity_ * seconds);
 }

@@ -45,8 +45,8 @@ private:
     bool isDragged_ = false;
 };
 
-/// The track of a scroll view's bar. It sizes and moves its handle, hides it while everything fits, and scrolls the view
-/// when pressed or dragged.
+/// The track of a scroll view's bar. It sizes and moves its handle, hides it while everything fits, and scrolls the
+/// view when pressed or dragged.
 class Scrollbar : public Component, public PressHandler, public DragHandler {
 public:
     Ref<ScrollView> view;

@@ -1,0 +1,34 @@
+#include "engine/engine.h"
+
+#include "engine/render/graphics.h"
+
+namespace ember {
+
+Engine::Engine(Setup setup)
+    : screen_(setup.screenSize), time_(std::move(setup.wallClock)), random_(setup.seed), mixer_(setup.audio) {}
+
+void Engine::frame(float realSeconds, Graphics* graphics) {
+    world_.beginFrame(realSeconds);
+    input_.beginFrame(realSeconds);
+    events_.update();
+    world_.update();
+    mixer_.update(realSeconds);
+    if (graphics) graphics->draw(compose());
+    world_.endFrame();
+}
+
+const DrawList& Engine::compose() {
+    return compositor_.compose(screen_.size);
+}
+
+void Engine::setPaused(bool paused) {
+    if (paused) input_.releaseAll();
+    world_.notifyPause(paused);
+}
+
+void Engine::shutDown() {
+    world_.notifyQuit();
+    world_.clear();
+}
+
+}  // namespace ember
