@@ -1,0 +1,61 @@
+#include <gtest/gtest.h>
+
+#include "engine/audio/audio_source.h"
+#include "support/test_engine.h"
+
+namespace ember {
+namespace {
+
+const AudioClip::Data oneSecond{"beep", "beep.wav", 1};
+
+struct RecordingDevice : AudioDevice {
+    void update(std::span<const Voice> now) override { voices.assign(now.begin(), now.end()); }
+    void unload(AudioClip) override {}
+
+    std::vector<Voice> voices;
+};
+
+TEST(AudioSource, AClipTakesItsRealTimeWithoutADevice) {
+    TestEngine game;
+    gameTime().scale = 0;
+    auto& source = createObject("source").add<AudioSource>(AudioClip(&oneSecond));
+    source.play();
+    game.wait(0.6f);
+    source.pause();
+    game.wait(5);
+    EXPECT_FALSE(source.isPlaying());
+    EXPECT_NEAR(source.position(), 0.6f, 1e-3f);
+
+    source.resume();
+    game.wait(0.3f);
+    EXPECT_TRUE(source.isPlaying());
+    game.wait(0.2f);
+    EXPECT_FALSE(source.isPlaying());
+    EXPECT_EQ(source.position(), 0);
+}
+
+TEST(AudioSource, TheDeviceHearsEachVoiceAtItsGroupsVolumeUntilTheSourceGoes) {
+    RecordingDevice device;
+    TestEngine game({.audio = &device});
+    mixer().setParameter("soundVolume", -20);
+    mixer().setParameter("musicVolume", Mixer::silenceDecibels);
+    auto& source = createObject("source").add<AudioSource>(AudioClip(&oneSecond), 0.5f);
+    source.loop = true;
+    source.play();
+    source.playOneShot(source.clip, 0.5f);
+    game.frame();
+    ASSERT_EQ(device.voices.size(), 2u);
+    EXPECT_FLOAT_EQ(device.voices[1].gain, 0.025f);
+
+    source.group = MixerGroup::Music;
+    game.wait(3);
+    ASSERT_EQ(device.voices.size(), 1u);
+    EXPECT_EQ(device.voices[0].gain, 0);
+
+    source.object().destroy();
+    game.frames(2);
+    EXPECT_TRUE(device.voices.empty());
+}
+
+}  // namespace
+}  // namespace ember

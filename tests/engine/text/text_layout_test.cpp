@@ -1,0 +1,47 @@
+#include <gmock/gmock.h>
+
+#include "engine/text/text_layout.h"
+#include "support/test_engine.h"
+
+namespace ember {
+namespace {
+
+using testing::ElementsAre;
+
+std::vector<std::u32string> linesOf(const TextLayout& layout) {
+    std::vector<std::u32string> lines;
+    float baseline = INFINITY;
+    for (const auto& letter : layout.letters) {
+        if (letter.origin.y != std::exchange(baseline, letter.origin.y)) lines.emplace_back();
+        lines.back() += letter.character;
+    }
+    return lines;
+}
+
+TEST(TextLayout, WrappingStartsAtTheEndWhereReadingStarts) {
+    TestEngine game;
+    const TextStyle style{.size = 20, .wraps = true, .shrinksTo = 1};
+    const Rect narrow{{0, 0}, {20, 200}};
+    EXPECT_THAT(linesOf(layOutText("one two\nтри", style, narrow)), ElementsAre(U"one", U"two", U"три"));
+    EXPECT_THAT(linesOf(layOutText("\uFEB1\uFEB1 \uFE8F\uFE8F", style, narrow)),
+                ElementsAre(U"\uFE8F\uFE8F", U"\uFEB1\uFEB1"));
+}
+
+TEST(TextLayout, ALongTextShrinksUntilItFitsAndSaysWhenItCannot) {
+    TestEngine game;
+    const TextLayout shrunk = layOutText("Flammenwerfer", {.size = 30}, {{0, 0}, {150, 40}});
+    EXPECT_TRUE(shrunk.fits);
+    EXPECT_THAT(shrunk.extent.x, testing::AllOf(testing::Gt(140), testing::Le(150)));
+    EXPECT_FALSE(layOutText("Flammenwerfer", {.size = 30}, {{0, 0}, {50, 40}}).fits);
+}
+
+TEST(TextLayout, ColourTagsTintTheirLettersAndBrokenOnesAreShownAsText) {
+    TestEngine game;
+    const TextLayout layout = layOutText("a<color=#ff0000>b</color>c<color=#f\xff", {}, {{0, 0}, {500, 40}});
+    EXPECT_THAT(linesOf(layout), ElementsAre(U"abc<color=#f\uFFFD"));
+    EXPECT_EQ(layout.letters[1].color, Color::hex(0xff0000));
+    EXPECT_FALSE(layout.letters[2].color);
+}
+
+}  // namespace
+}  // namespace ember
