@@ -1,0 +1,73 @@
+#include "scenes/effects/unit_effects.h"
+
+#include "scenes/effects/palette.h"
+
+namespace ember {
+
+ParticleSystem& addUnitFlame(Object& parent) {
+    return fx::add(parent, "Flame",
+                   {.sprites = fx::fire(),
+                    .layer = layer::airEffects,
+                    .additive = 0.35f,
+                    .loop = true,
+                    .rate = 14,
+                    .shape = EmitterShape::disc(0.25f),
+                    .lifetime = {0.25f, 0.4f},
+                    .size = {0.6f, 1},
+                    .rotation = fx::anyAngle,
+                    .spin = {-120, 120},
+                    .sizeOverLife = {{0, 0.5f}, {0.3f, 1}, {1, 0.5f}},
+                    .colorOverLife = fx::cooling(),
+                    .wind = fx::breeze});
+}
+
+ParticleSystem& addUnitSmoke(Object& parent) {
+    return fx::add(parent, "Smoke",
+                   {.sprites = fx::smoke(),
+                    .layer = layer::smoke,
+                    .loop = true,
+                    .rate = 6,
+                    .shape = EmitterShape::disc(0.15f),
+                    .lifetime = {0.7f, 1},
+                    .size = {1.1f, 1.6f},
+                    .rotation = fx::anyAngle,
+                    .spin = {-40, 40},
+                    .color = fx::soot,
+                    .sizeOverLife = fx::growFrom(0.3f),
+                    .colorOverLife = fx::swell(0.8f),
+                    .wind = 2.0f * fx::breeze});
+}
+
+ParticleSystem& addExhaust(Object& parent) {
+    return fx::add(parent, "Exhaust",
+                   {.sprites = fx::smoke(),
+                    .layer = layer::effects,
+                    .loop = true,
+                    .ratePerDistance = 4,
+                    .shape = EmitterShape::cone(8, 0, 180),
+                    .lifetime = {0.6f, 0.8f},
+                    .speed = 1,
+                    .size = {0.65f, 0.85f},
+                    .rotation = fx::anyAngle,
+                    .color = Color::hex(0xd8d4d0),
+                    .sizeOverLife = fx::growFrom(0.45f),
+                    .colorOverLife = fx::swell(0.45f, 0.1f)});
+}
+
+ParticleSystem& addWake(Object& parent) {
+    return fx::add(parent, "Wake",
+                   {.sprites = fx::smoke(),
+                    .layer = layer::groundEffects,
+                    .loop = true,
+                    .ratePerDistance = 3.5f,
+                    .shape = EmitterShape::cone(70, 0.1f, 180),
+                    .lifetime = {1, 1.4f},
+                    .speed = {0.1f, 0.35f},
+                    .size = {1.2f, 1.6f},
+                    .rotation = fx::anyAngle,
+                    .color = Color::hex(0xeafaff, 0.8f),
+                    .sizeOverLife = fx::growFrom(0.5f),
+                    .colorOverLife = fx::fadeOut()});
+}
+
+}  // namespace ember
