@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+// What the player reads. These need the data manager to be Started.
+
+namespace ember {
+
+class Label;
+
+/// The text of a key in the player's language, good until the language changes. A missing key is an error naming it.
+const std::string& localized(std::string_view key);
+
+/// Switches the label's shadows on or off, as the player's options say.
+void applyFontShadow(Label& label);
+
+}  // namespace ember
