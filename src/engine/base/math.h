@@ -107,6 +107,7 @@ struct Rect {
     Vec2 min{0};
     Vec2 max{0};
 
+    static constexpr Rect unit() { return {{0, 0}, {1, 1}}; }
     static Rect at(Vec2 lowerLeft, Vec2 size) { return {lowerLeft, lowerLeft + size}; }
     static Rect around(Vec2 centre, Vec2 size) { return {centre - size / 2.0f, centre + size / 2.0f}; }
 
@@ -116,6 +117,7 @@ struct Rect {
     Vec2 centre() const { return (min + max) / 2.0f; }
     /// (0, 0) is the lower left corner and (1, 1) the upper right one.
     Vec2 pointAt(Vec2 fraction) const { return min + size() * fraction; }
+    Rect partAt(const Rect& fractions) const { return {pointAt(fractions.min), pointAt(fractions.max)}; }
 
     bool contains(Vec2 point) const {
         return point.x >= min.x && point.x < max.x && point.y >= min.y && point.y < max.y;

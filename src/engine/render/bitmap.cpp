@@ -9,6 +9,17 @@
 
 namespace ember {
 
+PixelRect PixelRect::intersection(PixelRect other) const {
+    const int x = std::max(left, other.left), y = std::max(top, other.top);
+    return {x, y, std::min(right(), other.right()) - x, std::min(bottom(), other.bottom()) - y};
+}
+
+PixelRect PixelRect::enclosing(PixelRect other) const {
+    if (isEmpty() || other.isEmpty()) return isEmpty() ? other : *this;
+    const int x = std::min(left, other.left), y = std::min(top, other.top);
+    return {x, y, std::max(right(), other.right()) - x, std::max(bottom(), other.bottom()) - y};
+}
+
 Bitmap::Bitmap(int width, int height, Pixel fill)
     : width_(width), height_(height), pixels_(static_cast<std::size_t>(width) * height, fill) {}
 

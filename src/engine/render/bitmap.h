@@ -24,7 +24,13 @@ struct PixelRect {
     int width = 0;
     int height = 0;
 
+    int right() const { return left + width; }
+    int bottom() const { return top + height; }
     bool isEmpty() const { return width <= 0 || height <= 0; }
+
+    PixelRect intersection(PixelRect other) const;
+    /// The smallest rectangle around both. An empty one counts as nowhere.
+    PixelRect enclosing(PixelRect other) const;
 };
 
 /// A picture in memory, the top row first.

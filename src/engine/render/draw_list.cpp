@@ -16,6 +16,11 @@ void DrawList::addQuad(const Texture& texture, const Quad& corners, const Rect& 
     addPolygon(texture, vertices);
 }
 
+void DrawList::addSprite(const Sprite& sprite, const Rect& area, const Placement& space, Tint tint) {
+    for (const Rect& part : sprite->visibleParts())
+        addQuad(*sprite->texture, cornersOf(area.partAt(part), space), sprite->uv.partAt(part), tint);
+}
+
 void DrawList::addPolygon(const Texture& texture, std::span<const Vertex> corners) {
     if (corners.size() < 3) return;
 

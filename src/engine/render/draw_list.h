@@ -8,6 +8,7 @@
 
 #include "engine/base/color.h"
 #include "engine/base/math.h"
+#include "engine/render/sprite.h"
 #include "engine/render/texture.h"
 
 namespace ember {
@@ -76,6 +77,8 @@ public:
         addQuad(texture, cornersOf(area), uv, tint);
     }
     void addQuad(const Texture& texture, const Quad& corners, const Rect& uv, Tint tint);
+    /// A sprite stretched over an `area` of a `space` that leads to pixels, without its clear parts.
+    void addSprite(const Sprite& sprite, const Rect& area, const Placement& space, Tint tint);
     /// A convex polygon, with its corners in order.
     void addPolygon(const Texture& texture, std::span<const Vertex> corners);
 

@@ -28,7 +28,7 @@ const Texture& glowTexture() {
 
 void Light::draw(DrawList& list, const View& view) {
     const Rect area = Rect::around(view.toPixels(object().position()), Vec2(2 * range * view.pixelsPerUnit));
-    list.addRect(glowTexture(), area, {{0, 0}, {1, 1}}, Tint(color.withAlpha(color.a * intensity * glowStrength), 1));
+    list.addRect(glowTexture(), area, Rect::unit(), Tint(color.withAlpha(color.a * intensity * glowStrength), 1));
 }
 
 }  // namespace ember

@@ -4,11 +4,6 @@
 #include "engine/scene/game_time.h"
 
 namespace ember {
-namespace {
-
-constexpr Rect wholeTexture{{0, 0}, {1, 1}};
-
-}  // namespace
 
 void Overlay::line(Vec2 from, Vec2 to, Color color) {
     contents().lines.push_back({from, to, color, 1});
@@ -37,13 +32,13 @@ Overlay::Contents& Overlay::contents() {
 void Overlay::draw(DrawList& list, const View& view) {
     for (Patch patch : contents().quads) {
         for (Vec2& corner : patch.corners) corner *= view.screenSize;
-        list.addQuad(*Texture::white(), patch.corners, wholeTexture, patch.color);
+        list.addQuad(*Texture::white(), patch.corners, Rect::unit(), patch.color);
     }
     for (const Line& line : contents().lines) {
         const Vec2 from = view.toPixels(line.from);
         const Vec2 to = view.toPixels(line.to);
         const Vec2 side = leftOf(normalized(to - from)) * (line.pixelsWide / 2);
-        list.addQuad(*Texture::white(), {from - side, to - side, to + side, from + side}, wholeTexture, line.color);
+        list.addQuad(*Texture::white(), {from - side, to - side, to + side, from + side}, Rect::unit(), line.color);
     }
 }
 

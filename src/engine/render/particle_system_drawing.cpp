@@ -55,7 +55,7 @@ void ParticleSystem::drawParticle(DrawList& list, const Placement& space, const 
     if (mesh)
         mesh->draw(list, own, sprite, tint);
     else
-        list.addQuad(*sprite->texture, cornersOf(Rect::at(-sprite->pivot, {1, 1}), own), sprite->uv, tint);
+        list.addSprite(sprite, Rect::at(-sprite->pivot, {1, 1}), own, tint);
 }
 
 }  // namespace ember

@@ -9,6 +9,12 @@
 
 namespace ember {
 
+std::span<const Rect> SpriteData::visibleParts() const {
+    static constexpr Rect whole[] = {Rect::unit()};
+    if (!knownParts) knownParts = texture->visibleParts(uv);
+    return knownParts ? std::span<const Rect>(*knownParts) : whole;
+}
+
 const Sprite& Sprite::white() {
     static const Sprite sprite({.name = "white", .texture = Texture::white()});
     return sprite;

@@ -2,6 +2,8 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -26,14 +28,18 @@ struct SpriteBorder {
 struct SpriteData {
     std::string name;
     std::shared_ptr<Texture> texture;
-    Rect uv{{0, 0}, {1, 1}};
+    Rect uv = Rect::unit();
     Vec2 size{1};
     /// The point that lies on the object, as a fraction of the size from the lower left.
     Vec2 pivot{0.5f};
     SpriteBorder border;
+    /// The memory of `visibleParts`.
+    mutable std::optional<std::vector<Rect>> knownParts;
 
     /// What the sprite covers around its pivot.
     Rect bounds() const { return Rect::at(-pivot * size, size); }
+    /// All that needs drawing, in fractions of the size.
+    std::span<const Rect> visibleParts() const;
 };
 
 /// A cheap handle that keeps a sprite and its texture alive. A default one tests false, and looking into it throws.

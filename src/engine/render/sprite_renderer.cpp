@@ -10,8 +10,7 @@ void SpriteRenderer::draw(DrawList& list, const View& view) {
     if (!sprite) return;
     const Material& style = look();
     const Rect area = Rect::at(-(sprite->pivot + style.textureOffset) * sprite->size, sprite->size);
-    list.addQuad(*sprite->texture, cornersOf(area, view.toPixels(object().placement())), sprite->uv,
-                 Tint(color * style.color, style.additive));
+    list.addSprite(sprite, area, view.toPixels(object().placement()), Tint(color * style.color, style.additive));
 }
 
 }  // namespace ember

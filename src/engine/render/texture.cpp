@@ -7,17 +7,6 @@
 #include "engine/render/picture_header.h"
 
 namespace ember {
-namespace {
-
-PixelRect enclosing(PixelRect a, PixelRect b) {
-    if (a.isEmpty()) return b;
-    const int left = std::min(a.left, b.left);
-    const int top = std::min(a.top, b.top);
-    return {left, top, std::max(a.left + a.width, b.left + b.width) - left,
-            std::max(a.top + a.height, b.top + b.height) - top};
-}
-
-}  // namespace
 
 Texture::Texture(std::filesystem::path file) : file_(std::move(file)) {
     const auto header = PictureHeader::read(file_);
@@ -46,7 +35,27 @@ void Texture::update(int left, int top, const Bitmap& patch) {
 
     for (int row = 0; row < patch.height(); ++row)
         std::copy_n(&patch.at(0, row), patch.width(), &pixels_.at(left, top + row));
-    changed_ = enclosing(changed_, {left, top, patch.width(), patch.height()});
+    changed_ = changed_.enclosing({left, top, patch.width(), patch.height()});
+}
+
+std::optional<std::vector<Rect>> Texture::visibleParts(const Rect& uv) const {
+    if (!coverage_) return std::nullopt;
+    const Vec2 size(width_, height_);
+    const glm::ivec2 lowerLeft = glm::round(uv.min * size), extent = glm::round(uv.size() * size);
+
+    std::vector<Rect> parts;
+    for (const PixelRect part :
+         coverage_->visibleParts({lowerLeft.x, height_ - lowerLeft.y - extent.y, extent.x, extent.y})) {
+        const Rect partUv = uvOf(part);
+        parts.push_back({(partUv.min - uv.min) / uv.size(), (partUv.max - uv.min) / uv.size()});
+    }
+    return parts;
+}
+
+Bitmap Texture::decode() const {
+    Bitmap decoded = Bitmap::load(file_);
+    if (!opaque_) coverage_.emplace(decoded);
+    return decoded;
 }
 
 PixelRect Texture::takeChangedArea() const {

@@ -2,9 +2,12 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
+#include <vector>
 
 #include "engine/base/math.h"
 #include "engine/render/bitmap.h"
+#include "engine/render/coverage.h"
 
 namespace ember {
 
@@ -25,6 +28,8 @@ public:
     Rect uvOf(PixelRect area) const;
     /// Stored without an alpha channel, so that it hides what lies under it.
     bool isOpaque() const { return opaque_; }
+    /// What is not clear of an area, in fractions of that area. Only known of a file with alpha that has been decoded.
+    std::optional<std::vector<Rect>> visibleParts(const Rect& uv) const;
 
     /// Copies `patch` into a dynamic texture. Throws when it does not fit.
     void update(int left, int top, const Bitmap& patch);
@@ -33,7 +38,7 @@ public:
 
     bool isDynamic() const { return file_.empty(); }
     /// Decodes the file anew each time: its pixels are too large to keep.
-    Bitmap decode() const { return Bitmap::load(file_); }
+    Bitmap decode() const;
     /// Empty unless the texture is dynamic.
     const Bitmap& pixels() const { return pixels_; }
     /// Encloses all that was updated since the last call.
@@ -46,6 +51,7 @@ private:
     int height_ = 0;
     bool opaque_ = false;
     mutable PixelRect changed_;
+    mutable std::optional<Coverage> coverage_;
 };
 
 }  // namespace ember

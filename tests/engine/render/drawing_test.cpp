@@ -147,6 +147,26 @@ TEST_F(Drawing, APictureIsSharedWhileHeldAndItsFaultsNameItsFile) {
         EXPECT_THAT([&] { loadPicture(name); }, ThrowsMessage<std::runtime_error>(HasSubstr(name)));
 }
 
+TEST_F(Drawing, LeavingOutALayersClearPartsDoesNotChangeItsPicture) {
+    Bitmap trees(800, 400);
+    Random random(1);
+    for (int tree = 0; tree < 30; ++tree) {
+        const glm::ivec2 corner{random.range(0, 780), random.range(0, 380)};
+        for (int i = 0; i < 20 * 20; ++i) trees.at(corner.x + i % 20, corner.y + i / 20) = green;
+    }
+    ship("trees.png", trees);
+    createObject("Trees").add<SpriteRenderer>(loadPicture("trees.png", 37));
+
+    // Nothing is known of the pixels until they have been drawn once.
+    ASSERT_EQ(compose().vertices().size(), 6u);
+    shoot();
+    const Bitmap whole = shot;
+    ASSERT_GT(compose().vertices().size(), 6u * 10);
+    shoot();
+    EXPECT_TRUE(
+        std::ranges::equal(shot.pixels(), whole.pixels(), [](Pixel a, Pixel b) { return std::abs(a.g - b.g) < 24; }));
+}
+
 TEST_F(Drawing, ColourCoversAndLightAdds) {
     camera.background = Color::hex(0x0000c8);
     addSquare({-2, 0}, Color::hex(0xff0000, 0.5f));

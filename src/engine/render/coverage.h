@@ -1,0 +1,29 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/render/bitmap.h"
+
+namespace ember {
+
+/// A coarse map of where a picture is not clear. Without a graphics card a clear pixel costs as much to draw as any
+/// other, and a layer of trees or a sprite's margin is mostly clear.
+class Coverage {
+public:
+    explicit Coverage(const Bitmap& picture);
+
+    /// Rectangles inside `area` that do not overlap and hold all that is visible of it: one for a small area, and
+    /// strips for a large one.
+    std::vector<PixelRect> visibleParts(PixelRect area) const;
+
+private:
+    /// The smallest rectangle inside `area` that leaves out only clear cells; empty when all are.
+    PixelRect trimmed(PixelRect area) const;
+    bool isMarked(int column, int row) const { return marked_[static_cast<std::size_t>(row) * columns_ + column]; }
+
+    int columns_;
+    int rows_;
+    std::vector<bool> marked_;
+};
+
+}  // namespace ember
