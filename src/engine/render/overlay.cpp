@@ -2,8 +2,29 @@
 
 #include "engine/render/view.h"
 #include "engine/scene/game_time.h"
+#include "engine/text/text_layout.h"
 
 namespace ember {
+namespace {
+
+/// Labels keep their share of the window: they are set for one of this height.
+constexpr float labelScreenHeight = 720;
+constexpr float labelMargin = 8;
+constexpr TextStyle labelStyle{.size = 18, .align = Align::Left, .verticalAlign = VerticalAlign::Top, .shrinksTo = 1};
+
+void drawLabels(DrawList& list, const std::vector<std::string>& labels) {
+    const float scale = list.screenSize().y / labelScreenHeight;
+    const Placement space{.x{scale, 0, 0}, .y{0, scale, 0}};
+    Rect room{Vec2(labelMargin), list.screenSize() / scale - labelMargin};
+    for (const std::string& label : labels) {
+        const TextLayout layout = layOutText(label, labelStyle, room);
+        drawText(list, layout, space * Placement{.origin{1, -1, 0}}, Color::black(), true);
+        drawText(list, layout, space, Color::white());
+        room.max.y -= layout.extent.y + labelMargin / 2;
+    }
+}
+
+}  // namespace
 
 void Overlay::line(Vec2 from, Vec2 to, Color color) {
     contents().lines.push_back({from, to, color, 1});
@@ -40,6 +61,7 @@ void Overlay::draw(DrawList& list, const View& view) {
         const Vec2 side = leftOf(normalized(to - from)) * (line.pixelsWide / 2);
         list.addQuad(*Texture::white(), {from - side, to - side, to + side, from + side}, Rect::unit(), line.color);
     }
+    drawLabels(list, contents().labels);
 }
 
 }  // namespace ember

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/base/math.h"
+#include "engine/input/input.h"
+
+namespace ember {
+
+class Bitmap;
+class Graphics;
+
+/// The desktop window, with its graphics device and everything that the player does to it. It can be resized, and F11
+/// switches it to the full screen and back.
+class Window {
+public:
+    /// What has happened since the last look.
+    struct Events {
+        std::vector<InputEvent> input;
+        /// In order: true when the window was lost to another one or minimised, false when it was regained.
+        std::vector<bool> pauses;
+        bool closed = false;
+    };
+
+    /// Throws when there is no display or no OpenGL.
+    explicit Window(const std::string& title);
+    ~Window();
+
+    /// Tells the player of a failure and waits until it is read. Needs no window; without a display it does nothing.
+    static void showFailure(const std::string& title, const std::string& message);
+
+    Graphics& graphics();
+    /// On a dense display there are more pixels than points.
+    Vec2 pixelSize() const;
+    bool isMinimised() const;
+    void setIcon(const Bitmap& icon);
+    void keepDisplayAwake(bool awake);
+
+    /// The answer is good until the next call.
+    const Events& poll();
+
+private:
+    struct Native;
+    std::unique_ptr<Native> native_;
+};
+
+}  // namespace ember
