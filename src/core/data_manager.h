@@ -305,4 +305,9 @@ private:
     float timeleft = updateInterval;
 };
 
+/// The player's options and counters.
+inline UserDataList& userData() {
+    return DataManager::instance().UserData;
+}
+
 }  // namespace ember
