@@ -57,9 +57,13 @@ std::vector<pugi::xml_node> childElements(pugi::xml_node parent) {
 }
 
 std::vector<pugi::xml_node> elementsNamed(pugi::xml_node root, std::string_view name) {
+    return elementsNamed(root, std::span(&name, 1));
+}
+
+std::vector<pugi::xml_node> elementsNamed(pugi::xml_node root, std::span<const std::string_view> names) {
     std::vector<pugi::xml_node> elements;
     for (pugi::xml_node node = root.first_child(); node;) {
-        const bool matches = isElement(node) && name == node.name();
+        const bool matches = isElement(node) && std::ranges::count(names, node.name()) > 0;
         if (matches) elements.push_back(node);
         node = !matches && node.first_child() ? node.first_child() : nodeAfter(node, root);
     }

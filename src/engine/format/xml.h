@@ -2,6 +2,7 @@
 
 #include <pugixml.hpp>
 
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -20,6 +21,7 @@ std::string writeXml(const pugi::xml_document& document);
 std::vector<pugi::xml_node> childElements(pugi::xml_node parent);
 /// The elements of that name at any depth below `root`, in document order. It does not look inside those it finds.
 std::vector<pugi::xml_node> elementsNamed(pugi::xml_node root, std::string_view name);
+std::vector<pugi::xml_node> elementsNamed(pugi::xml_node root, std::span<const std::string_view> names);
 
 /// The text in an element, untrimmed. Throws when the element holds other elements.
 std::string textOf(pugi::xml_node element);
