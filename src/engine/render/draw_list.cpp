@@ -1,11 +1,18 @@
 #include "engine/render/draw_list.h"
 
+#include <algorithm>
+
 namespace ember {
 
 void DrawList::begin(Vec2 screenSize, Color background) {
     background_ = background;
     clips_.assign(1, Rect{{0, 0}, screenSize});
-    batches_.clear();
+    for (Batch& batch : batches_) {
+        batch.texture.reset();
+        batch.indices.clear();
+    }
+    batchCount_ = 0;
+    topBatch_.assign(gridSize * gridSize, 0);
     vertices_.clear();
 }
 
@@ -35,20 +42,34 @@ void DrawList::addPolygon(const Texture& texture, std::span<const Vertex> corner
     const Rect seen = bounds.intersection(clip());
     if (!visible || !(seen.width() > 0 && seen.height() > 0)) return;
 
-    batchFor(texture, opaque).vertexCount += 3 * (corners.size() - 2);
-    for (std::size_t i = 2; i < corners.size(); ++i) {
-        vertices_.push_back(corners[0]);
-        vertices_.push_back(corners[i - 1]);
-        vertices_.push_back(corners[i]);
-    }
+    auto& indices = batchFor(texture, opaque, seen).indices;
+    const auto first = static_cast<std::uint32_t>(vertices_.size());
+    for (std::uint32_t i = 2; i < corners.size(); ++i) indices.insert(indices.end(), {first, first + i - 1, first + i});
+    vertices_.insert(vertices_.end(), corners.begin(), corners.end());
 }
 
-DrawList::Batch& DrawList::batchFor(const Texture& texture, bool opaque) {
-    if (!batches_.empty()) {
-        Batch& last = batches_.back();
-        if (last.texture.get() == &texture && last.opaque == opaque && last.clip == clip()) return last;
-    }
-    return batches_.emplace_back(Batch{texture.shared_from_this(), clip(), opaque, vertices_.size()});
+DrawList::Batch& DrawList::batchFor(const Texture& texture, bool opaque, const Rect& area) {
+    const auto cellAt = [&](Vec2 pixel) { return glm::min(glm::ivec2(pixel / screenSize() * float{gridSize}), gridSize - 1); };
+    const glm::ivec2 low = cellAt(area.min), high = cellAt(area.max);
+    const auto cellsIn = [&](int row) { return std::span(topBatch_).subspan(row * gridSize + low.x, high.x - low.x + 1); };
+
+    std::uint32_t earliest = 0;
+    for (int row = low.y; row <= high.y; ++row) earliest = std::max(earliest, std::ranges::max(cellsIn(row)));
+    const std::size_t batch = findOrAddBatch(texture, opaque, earliest);
+    for (int row = low.y; row <= high.y; ++row) std::ranges::fill(cellsIn(row), batch);
+    return batches_[batch];
+}
+
+std::size_t DrawList::findOrAddBatch(const Texture& texture, bool opaque, std::size_t earliest) {
+    for (std::size_t i = earliest; i < batchCount_; ++i)
+        if (batches_[i].texture.get() == &texture && batches_[i].opaque == opaque && batches_[i].clip == clip()) return i;
+
+    if (batchCount_ == batches_.size()) batches_.emplace_back();
+    Batch& batch = batches_[batchCount_];
+    batch.texture = texture.shared_from_this();
+    batch.clip = clip();
+    batch.opaque = opaque;
+    return batchCount_++;
 }
 
 }  // namespace ember

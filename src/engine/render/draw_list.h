@@ -57,8 +57,11 @@ inline Quad cornersOf(const Rect& area, const Placement& space) {
     return corners;
 }
 
-/// The triangles of one frame in drawing order, in window pixels with y up. What is invisible or lies outside the clip
-/// rectangle is left out. The list keeps its memory from frame to frame.
+/// The triangles of one frame, in window pixels with y up; what is added later lies on top. What is invisible or outside
+/// the clip rectangle is left out. The list keeps its memory from frame to frame.
+///
+/// A shape joins an earlier batch whenever nothing added since lies under it, so a row of buttons with a label each
+/// takes two draw calls and not two for each.
 class DrawList {
 public:
     /// Triangles that one draw call can draw.
@@ -67,8 +70,8 @@ public:
         Rect clip;
         /// Needs no blending.
         bool opaque = false;
-        std::size_t firstVertex = 0;
-        std::size_t vertexCount = 0;
+        /// Into `vertices()`, three to a triangle.
+        std::vector<std::uint32_t> indices;
     };
 
     void begin(Vec2 screenSize, Color background = Color::black());
@@ -89,17 +92,25 @@ public:
 
     Vec2 screenSize() const { return clips_.front().size(); }
     Color background() const { return background_; }
-    std::size_t drawCalls() const { return batches_.size(); }
-    std::span<const Batch> batches() const { return batches_; }
-    /// Three to a triangle.
+    std::size_t drawCalls() const { return batchCount_; }
+    std::span<const Batch> batches() const { return {batches_.data(), batchCount_}; }
+    /// The corners of every shape, in the order in which they were added.
     std::span<const Vertex> vertices() const { return vertices_; }
 
 private:
-    Batch& batchFor(const Texture& texture, bool opaque);
+    static constexpr int gridSize = 96;
+
+    /// The batch for a shape that covers `area`.
+    Batch& batchFor(const Texture& texture, bool opaque, const Rect& area);
+    std::size_t findOrAddBatch(const Texture& texture, bool opaque, std::size_t earliest);
 
     Color background_;
     std::vector<Rect> clips_{Rect{}};
+    /// Those beyond the count are kept for their memory.
     std::vector<Batch> batches_;
+    std::size_t batchCount_ = 0;
+    /// For each cell of a grid over the window, the last batch that draws in it.
+    std::vector<std::uint32_t> topBatch_;
     std::vector<Vertex> vertices_;
 };
 

@@ -105,10 +105,24 @@ TEST_F(Drawing, OnlyAVisibleChangeOfTextureEndsABatch) {
     hidden.setEnabled(false);
     addSquare({10.4f, 0}, Color::white(), 5);
     EXPECT_EQ(compose().drawCalls(), 1u);
-    EXPECT_EQ(compose().vertices().size(), 3u * 6);
+    EXPECT_EQ(compose().vertices().size(), 3u * 4);
 
     hidden.setEnabled(true);
     EXPECT_EQ(compose().drawCalls(), 3u);
+}
+
+TEST_F(Drawing, ShapesShareBatchesOnlyWhereThatHidesNothing) {
+    const Sprite label = spriteOf(Bitmap(1, 1, red), {0.5f, 0.5f});
+    for (float x = -8; x <= 8; x += 2) {
+        addSquare({x, 0}, Color::white());
+        addSquare({x, 0}, Color::white()).sprite = label;
+    }
+    EXPECT_EQ(compose().drawCalls(), 2u);
+
+    addSquare({4, 0}, Color::hex(0x0000ff));
+    shoot();
+    EXPECT_EQ(seenAt({8, 0}), red);
+    EXPECT_EQ(seenAt({4, 0}), blue);
 }
 
 TEST_F(Drawing, AnAtlasSpriteStandsUprightOnItsPivotAndTurnsWithItsObject) {
@@ -158,10 +172,10 @@ TEST_F(Drawing, LeavingOutALayersClearPartsDoesNotChangeItsPicture) {
     createObject("Trees").add<SpriteRenderer>(loadPicture("trees.png", 37));
 
     // Nothing is known of the pixels until they have been drawn once.
-    ASSERT_EQ(compose().vertices().size(), 6u);
+    ASSERT_EQ(compose().vertices().size(), 4u);
     shoot();
     const Bitmap whole = shot;
-    ASSERT_GT(compose().vertices().size(), 6u * 10);
+    ASSERT_GT(compose().vertices().size(), 4u * 10);
     shoot();
     EXPECT_TRUE(
         std::ranges::equal(shot.pixels(), whole.pixels(), [](Pixel a, Pixel b) { return std::abs(a.g - b.g) < 24; }));

@@ -9,7 +9,7 @@ struct Particles : Stage {
     std::vector<Vec2> places() {
         const auto vertices = compose().vertices();
         std::vector<Vec2> centres;
-        for (std::size_t i = 0; i < vertices.size(); i += 6)
+        for (std::size_t i = 0; i < vertices.size(); i += 4)
             centres.push_back(camera.screenToWorld((vertices[i].position + vertices[i + 2].position) / 2.0f));
         return centres;
     }
