@@ -60,8 +60,7 @@ public:
         SDL_RenderSetClipRect(renderer(), nullptr);
         SDL_SetRenderDrawColor(renderer(), background.r, background.g, background.b, 255);
         SDL_RenderClear(renderer());
-        for (const auto& batch : list.batches())
-            draw(batch, list.vertices());
+        for (const auto& batch : list.batches()) draw(batch, list.vertices());
     }
 
     void present() override { SDL_RenderPresent(renderer()); }
@@ -98,11 +97,11 @@ private:
         // SDL counts from the top, and refuses a whole batch for one coordinate that rounding has pushed past the edge.
         flipped_.clear();
         for (const std::uint32_t index : batch.indices) {
- const auto& [position, uv, tint] = vertices[index];
+            const auto& [position, uv, tint] = vertices[index];
             flipped_.push_back({{position.x, static_cast<float>(size_.y) - position.y},
                                 {tint.r, tint.g, tint.b, tint.a},
                                 {clamp01(uv.x), clamp01(1 - uv.y)}});
-}
+        }
 
         const int left = roundToInt(batch.clip.min.x), top = roundToInt(batch.clip.max.y);
         const SDL_Rect clip{left, size_.y - top, roundToInt(batch.clip.max.x) - left,

@@ -49,9 +49,13 @@ void DrawList::addPolygon(const Texture& texture, std::span<const Vertex> corner
 }
 
 DrawList::Batch& DrawList::batchFor(const Texture& texture, bool opaque, const Rect& area) {
-    const auto cellAt = [&](Vec2 pixel) { return glm::min(glm::ivec2(pixel / screenSize() * float{gridSize}), gridSize - 1); };
+    const auto cellAt = [&](Vec2 pixel) {
+        return glm::min(glm::ivec2(pixel / screenSize() * float{gridSize}), gridSize - 1);
+    };
     const glm::ivec2 low = cellAt(area.min), high = cellAt(area.max);
-    const auto cellsIn = [&](int row) { return std::span(topBatch_).subspan(row * gridSize + low.x, high.x - low.x + 1); };
+    const auto cellsIn = [&](int row) {
+        return std::span(topBatch_).subspan(row * gridSize + low.x, high.x - low.x + 1);
+    };
 
     std::uint32_t earliest = 0;
     for (int row = low.y; row <= high.y; ++row) earliest = std::max(earliest, std::ranges::max(cellsIn(row)));
@@ -62,7 +66,8 @@ DrawList::Batch& DrawList::batchFor(const Texture& texture, bool opaque, const R
 
 std::size_t DrawList::findOrAddBatch(const Texture& texture, bool opaque, std::size_t earliest) {
     for (std::size_t i = earliest; i < batchCount_; ++i)
-        if (batches_[i].texture.get() == &texture && batches_[i].opaque == opaque && batches_[i].clip == clip()) return i;
+        if (batches_[i].texture.get() == &texture && batches_[i].opaque == opaque && batches_[i].clip == clip())
+            return i;
 
     if (batchCount_ == batches_.size()) batches_.emplace_back();
     Batch& batch = batches_[batchCount_];

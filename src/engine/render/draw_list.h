@@ -57,8 +57,8 @@ inline Quad cornersOf(const Rect& area, const Placement& space) {
     return corners;
 }
 
-/// The triangles of one frame, in window pixels with y up; what is added later lies on top. What is invisible or outside
-/// the clip rectangle is left out. The list keeps its memory from frame to frame.
+/// The triangles of one frame, in window pixels with y up; what is added later lies on top. What is invisible or
+/// outside the clip rectangle is left out. The list keeps its memory from frame to frame.
 ///
 /// A shape joins an earlier batch whenever nothing added since lies under it, so a row of buttons with a label each
 /// takes two draw calls and not two for each.

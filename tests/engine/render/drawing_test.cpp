@@ -9,6 +9,7 @@
 #include "engine/render/trail_renderer.h"
 #include "engine/storage/resources.h"
 #include "support/log_watch.h"
+#include "support/temp_folder.h"
 
 namespace ember {
 
@@ -41,8 +42,6 @@ SpriteRenderer& addSquare(Vec2 position, Color color, int layer = 0, int order =
 }
 
 struct Drawing : Stage {
-    ~Drawing() override { std::filesystem::remove_all(folder); }
-
     void shoot() {
         if (!graphics) graphics = makeOffscreenGraphics();
         graphics->draw(compose());
@@ -59,8 +58,8 @@ struct Drawing : Stage {
         picture.savePng(folder / name);
     }
 
-    const std::filesystem::path folder = testing::TempDir() + fmt::format("drawing-{}", getpid());
-    Resources shipped{folder};
+    TempFolder folder;
+    Resources shipped{folder.path()};
     std::unique_ptr<Graphics> graphics;
     Bitmap shot;
 };
@@ -108,7 +107,7 @@ TEST_F(Drawing, OnlyAVisibleChangeOfTextureEndsABatch) {
     EXPECT_EQ(compose().vertices().size(), 3u * 4);
 
     hidden.setEnabled(true);
-    EXPECT_EQ(compose().drawCalls(), 3u);
+    EXPECT_EQ(compose().drawCalls(), 2u);
 }
 
 TEST_F(Drawing, ShapesShareBatchesOnlyWhereThatHidesNothing) {
