@@ -24,9 +24,9 @@ public:
         return *this;
     }
 
-    Explosion& flash(float radius, Color color = Color::hex(0xffe2a0), float seconds = 0.16f) {
+    Explosion& flash(float radius, Color color = Color::hex(0xffd890), float seconds = 0.16f) {
         return part("Flash", {.sprites = fx::only("fx/flash"),
-                              .additive = 0.8f,
+                              .additive = 0.6f,
                               .bursts = {{1}},
                               .lifetime = seconds,
                               .size = 2 * radius,
@@ -39,12 +39,12 @@ public:
     Explosion& fireball(float radius, int count, float seconds) {
         const float drag = 4 / seconds;
         return part("Fireball", {.sprites = fx::fire(),
-                                 .additive = 0.2f,
+                                 .additive = 0.12f,
                                  .bursts = {{count * richness_}},
                                  .shape = EmitterShape::disc(0.15f * radius),
                                  .lifetime = {0.6f * seconds, seconds},
-                                 .speed = {0.1f * radius * drag, 0.55f * radius * drag},
-                                 .size = {0.85f * radius, 1.4f * radius},
+                                 .speed = {0.1f * radius * drag, 0.5f * radius * drag},
+                                 .size = {1.1f * radius, 1.7f * radius},
                                  .rotation = fx::anyAngle,
                                  .spin = {-30 / seconds, 30 / seconds},
                                  .sizeOverLife = fx::growFrom(0.35f),
@@ -59,12 +59,12 @@ public:
                               .shape = EmitterShape::disc(0.25f * radius),
                               .lifetime = {0.65f * seconds, seconds},
                               .speed = {0.1f * radius * drag, 0.5f * radius * drag},
-                              .size = {radius, 1.5f * radius},
+                              .size = {1.2f * radius, 1.7f * radius},
                               .rotation = fx::anyAngle,
                               .spin = {-20, 20},
                               .color = color,
                               .sizeOverLife = fx::growFrom(0.45f),
-                              .colorOverLife = fx::swell(0.85f),
+                              .colorOverLife = fx::swell(0.75f, 0.25f),
                               .drag = drag,
                               .wind = fx::breeze});
     }
@@ -77,11 +77,11 @@ public:
                              .shape = EmitterShape::ring(0.4f * radius),
                              .lifetime = {0.7f * seconds, seconds},
                              .speed = {0.35f * radius * drag, 0.55f * radius * drag},
-                             .size = {0.55f * radius, 0.8f * radius},
+                             .size = {0.7f * radius, radius},
                              .rotation = fx::anyAngle,
                              .color = fx::dust,
                              .sizeOverLife = fx::growFrom(0.4f),
-                             .colorOverLife = fx::swell(0.8f, 0.1f),
+                             .colorOverLife = fx::swell(0.65f, 0.1f),
                              .drag = drag});
     }
 
@@ -92,7 +92,7 @@ public:
                                .bursts = {{count * richness_}},
                                .lifetime = {0.3f, 0.7f},
                                .speed = {0.5f * radius * drag, radius * drag},
-                               .size = {0.09f, 0.16f},
+                               .size = {0.12f, 0.2f},
                                .color = color,
                                .sizeOverLife = fx::shrinkTo(0.5f),
                                .colorOverLife = fx::fadeOut(0.6f),
@@ -115,7 +115,7 @@ public:
                                .drag = drag});
     }
 
-    Explosion& shockRing(float radius, float seconds, Color color = Color::hex(0xffe9c8, 0.55f), float delay = 0) {
+    Explosion& shockRing(float radius, float seconds, Color color = Color::hex(0xffe9c8, 0.4f), float delay = 0) {
         return part("Shock ring", {.sprites = fx::only("fx/ring"),
                                    .additive = 0.5f,
                                    .bursts = {{1, delay}},

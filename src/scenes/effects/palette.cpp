@@ -36,7 +36,7 @@ Curve<Color> plateau(float edge) {
 }
 
 Curve<Color> cooling() {
-    return {{0.25f, Color::white()}, {0.6f, Color::hex(0xe08050, 0.85f)}, {1, Color::hex(0x301410, 0)}};
+    return {{0.4f, Color::white()}, {0.7f, Color::hex(0xc89068, 0.8f)}, {1, Color::hex(0x201814, 0)}};
 }
 
 Curve<float> growFrom(float from) {
@@ -62,7 +62,7 @@ ParticleSettings flicker(std::string_view sprite, int layer, Between<float> size
     return {.sprites = only(sprite),
             .layer = layer,
             .order = 1,
-            .additive = 0.7f,
+            .additive = 0.5f,
             .loop = true,
             .localSpace = true,
             .rate = 18,

@@ -5,7 +5,7 @@
 namespace ember {
 namespace {
 
-constexpr float runeSize = 4;
+constexpr float runeSize = 3.8f;
 
 ParticleSettings sparkShower(Between<Color> color, float rate) {
     return {.sprites = fx::only("fx/streak"),
@@ -15,7 +15,7 @@ ParticleSettings sparkShower(Between<Color> color, float rate) {
             .rate = rate,
             .lifetime = {0.15f, 0.3f},
             .speed = {3, 7},
-            .size = {0.07f, 0.11f},
+            .size = {0.1f, 0.15f},
             .color = color,
             .colorOverLife = fx::fadeOut(0.5f),
             .drag = 4,
@@ -44,7 +44,7 @@ ParticleSettings spray(std::vector<Sprite> sprites, float reach, float spread, f
 }
 
 ParticleSystem& addFlare(Object& parent, Color color) {
-    auto& flare = fx::add(parent, "Flare", fx::flicker("fx/flash", layer::airEffects, {1, 1.6f}, color));
+    auto& flare = fx::add(parent, "Flare", fx::flicker("fx/flash", layer::airEffects, {1.5f, 2.2f}, color));
     fx::add(flare.object(), "Sparks", sparkShower({color, Color::white()}, 12));
     return flare;
 }
@@ -58,8 +58,8 @@ ParticleSystem& addMuzzleFlash(Object& parent) {
                            .additive = 0.3f,
                            .loop = true,
                            .localSpace = true,
-                           .rate = 13,
-                           .lifetime = {0.035f, 0.07f},
+                           .rate = 17,
+                           .lifetime = {0.045f, 0.075f},
                            .size = {1.1f, 1.9f},
                            .rotation = {-7, 7}});
     fx::add(flash.object(), "Tracers",
@@ -67,14 +67,14 @@ ParticleSystem& addMuzzleFlash(Object& parent) {
              .layer = layer::flames,
              .additive = 0.4f,
              .loop = true,
-             .rate = 9,
+             .rate = 11,
              .shape = EmitterShape::cone(1.8f),
-             .lifetime = {0.1f, 0.15f},
+             .lifetime = {0.13f, 0.18f},
              .speed = {28, 38},
-             .size = 0.13f,
+             .size = 0.17f,
              .color = Color::hex(0xffe08a),
              .sizeOverLife = {{0, 0.5f}, {0.2f, 1}},
-             .colorOverLife = fx::swell(1, 0.3f),
+             .colorOverLife = fx::plateau(0.15f),
              .alignToVelocity = true,
              .stretch = 0.02f});
     return flash;
@@ -112,8 +112,8 @@ ParticleSystem& addCannonBlast(Object& parent) {
 
 ParticleSystem& addImpactSparks(Object& parent) {
     auto& sparks = fx::add(parent, "Impact sparks", sparkShower(fx::sparkColors, 26));
-    ParticleSettings hits = fx::flicker("fx/flash", layer::airEffects, {0.5f, 0.9f}, Color::hex(0xffdf90));
-    hits.rate = 11;
+    ParticleSettings hits = fx::flicker("fx/flash", layer::airEffects, {0.8f, 1.3f}, Color::hex(0xffdf90));
+    hits.rate = 13;
     hits.shape = EmitterShape::disc(0.35f);
     fx::add(sparks.object(), "Hits", std::move(hits));
     return sparks;
@@ -122,7 +122,7 @@ ParticleSystem& addImpactSparks(Object& parent) {
 ParticleSystem& addFrostCone(Object& parent, float reach) {
     ParticleSettings mist = spray(fx::smoke(), reach, 10, 34, {1.6f, 2.3f});
     mist.additive = 0.3f;
-    mist.color = {Color::hex(0x7fdcff, 0.7f), Color::hex(0xe6faff, 0.7f)};
+    mist.color = {Color::hex(0x7fdcff, 0.5f), Color::hex(0xe6faff, 0.5f)};
     auto& cone = fx::add(parent, "Frost cone", std::move(mist));
 
     ParticleSettings crystals = spray(fx::only("fx/crystal"), reach, 15, 22, {0.3f, 0.6f});
@@ -132,8 +132,8 @@ ParticleSystem& addFrostCone(Object& parent, float reach) {
 }
 
 ParticleSystem& addFlameJet(Object& parent, float reach) {
-    ParticleSettings flames = spray(fx::fire(), reach, 5, 56, {1.3f, 2});
-    flames.additive = 0.35f;
+    ParticleSettings flames = spray(fx::fire(), reach, 5, 56, {1.5f, 2.2f});
+    flames.additive = 0.25f;
     flames.colorOverLife = fx::cooling();
     auto& jet = fx::add(parent, "Flame jet", std::move(flames));
 
@@ -160,9 +160,7 @@ ParticleSystem& addLightningGlow(Object& parent) {
 }
 
 ParticleSystem& addRune(Object& parent) {
-    ParticleSettings rune = fx::steady("fx/rune", layer::runes, runeSize, 1.2f);
-    rune.additive = 0.4f;
-    return fx::add(parent, "Rune", std::move(rune));
+    return fx::add(parent, "Rune", fx::steady("fx/rune", layer::runes, runeSize, 1.2f));
 }
 
 ParticleSystem& addRuneSpin(Object& parent) {
@@ -170,7 +168,7 @@ ParticleSystem& addRuneSpin(Object& parent) {
     spin.additive = 0.4f;
     // A third of a turn from one particle to the next, after which the picture repeats.
     spin.spin = -120 * spin.rate;
-    spin.color = Color::hex(0xfff0c0, 0.6f);
+    spin.color = Color::hex(0xfff0c0, 0.4f);
     return fx::add(parent, "Rune spin", std::move(spin));
 }
 

@@ -11,9 +11,9 @@ ParticleSystem& addUnitFlame(Object& parent) {
                     .additive = 0.35f,
                     .loop = true,
                     .rate = 14,
-                    .shape = EmitterShape::disc(0.25f),
+                    .shape = EmitterShape::disc(0.3f),
                     .lifetime = {0.25f, 0.4f},
-                    .size = {0.6f, 1},
+                    .size = {0.9f, 1.4f},
                     .rotation = fx::anyAngle,
                     .spin = {-120, 120},
                     .sizeOverLife = {{0, 0.5f}, {0.3f, 1}, {1, 0.5f}},
@@ -28,14 +28,14 @@ ParticleSystem& addUnitSmoke(Object& parent) {
                     .loop = true,
                     .rate = 6,
                     .shape = EmitterShape::disc(0.15f),
-                    .lifetime = {0.7f, 1},
-                    .size = {1.1f, 1.6f},
+                    .lifetime = {1, 1.4f},
+                    .size = {1.5f, 2.1f},
                     .rotation = fx::anyAngle,
                     .spin = {-40, 40},
                     .color = fx::soot,
                     .sizeOverLife = fx::growFrom(0.3f),
-                    .colorOverLife = fx::swell(0.8f),
-                    .wind = 2.0f * fx::breeze});
+                    .colorOverLife = fx::swell(0.7f),
+                    .wind = {0.3f, 0.9f}});
 }
 
 ParticleSystem& addExhaust(Object& parent) {
@@ -51,7 +51,7 @@ ParticleSystem& addExhaust(Object& parent) {
                     .rotation = fx::anyAngle,
                     .color = Color::hex(0xd8d4d0),
                     .sizeOverLife = fx::growFrom(0.45f),
-                    .colorOverLife = fx::swell(0.45f, 0.1f)});
+                    .colorOverLife = fx::swell(0.3f, 0.1f)});
 }
 
 ParticleSystem& addWake(Object& parent) {
@@ -65,7 +65,7 @@ ParticleSystem& addWake(Object& parent) {
                     .speed = {0.1f, 0.35f},
                     .size = {1.2f, 1.6f},
                     .rotation = fx::anyAngle,
-                    .color = Color::hex(0xeafaff, 0.8f),
+                    .color = Color::hex(0xeafaff, 0.55f),
                     .sizeOverLife = fx::growFrom(0.5f),
                     .colorOverLife = fx::fadeOut()});
 }

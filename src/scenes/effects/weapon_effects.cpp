@@ -57,7 +57,7 @@ ParticleSystem& addMissileFlame(Object& parent) {
 }
 
 ParticleSystem& addMissileSmoke(Object& parent, Detail detail) {
-    return fx::add(parent, "Smoke", smokeTrail(0.8f, 55, detail == Detail::UltraHD ? 1 : 0.5f, 0.65f));
+    return fx::add(parent, "Smoke", smokeTrail(0.8f, 55, detail == Detail::UltraHD ? 1 : 0.5f, 0.55f));
 }
 
 ParticleSystem& addShellSmoke(Object& parent) {
@@ -69,7 +69,7 @@ ParticleSystem& addNuclearFlame(Object& parent) {
 }
 
 ParticleSystem& addNuclearSmoke(Object& parent) {
-    return fx::add(parent, "Smoke", smokeTrail(2.1f, 45, 1.4f, 0.8f));
+    return fx::add(parent, "Smoke", smokeTrail(2.1f, 45, 1.4f, 0.6f));
 }
 
 ParticleSystem& addAimingReticle(Object& parent) {
@@ -77,14 +77,14 @@ ParticleSystem& addAimingReticle(Object& parent) {
 }
 
 ParticleSystem& addAimingSwirl(Object& parent) {
-    ParticleSettings swirl = aimingPicture("fx/swirl", fx::violet.withAlpha(0.5f));
+    ParticleSettings swirl = aimingPicture("fx/swirl", fx::violet.withAlpha(0.4f));
     // A fifth of a turn from one particle to the next, after which the picture repeats.
     swirl.spin = 72 * swirl.rate;
     return fx::add(parent, "Swirl", std::move(swirl));
 }
 
 ParticleSystem& addContrail(Object& parent) {
-    ParticleSettings trail = smokeTrail(1, 0, 0.7f, 0.45f);
+    ParticleSettings trail = smokeTrail(1, 0, 0.7f, 0.3f);
     trail.layer = layer::airEffects;
     trail.ratePerDistance = 3.5f;
     return addPlaying(parent, "Contrail", std::move(trail));
@@ -98,10 +98,10 @@ ParticleSystem& addNapalmFire(Object& parent, float radius) {
                                .order = 1,
                                .additive = 0.3f,
                                .loop = true,
-                               .rate = 1.9f * area,
+                               .rate = 2.2f * area,
                                .shape = EmitterShape::disc(0.8f * radius),
                                .lifetime = {0.5f, 0.85f},
-                               .size = {1.2f, 2.1f},
+                               .size = {1.6f, 2.6f},
                                .rotation = fx::anyAngle,
                                .spin = {-70, 70},
                                .sizeOverLife = fx::growFrom(0.2f),
