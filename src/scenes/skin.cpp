@@ -2,6 +2,10 @@
 
 #include <array>
 
+#include "core/data_manager.h"
+#include "core/texts.h"
+#include "engine/scene/world.h"
+
 namespace ember::skin {
 
 Image& addBackdrop(Object& parent, std::string name) {
@@ -27,6 +31,29 @@ Span cellSpan(int index, int count, float gap, float paddingFrom, float paddingT
     const float slack = gap - paddingFrom - paddingTo;
     return {from, to, paddingFrom + from * slack, paddingTo + (1 - to) * slack};
 }
+
+/// Writes its label as soon as the texts are loaded.
+class Translation : public Component {
+public:
+    explicit Translation(std::string key) : key_(std::move(key)) {}
+
+    void onStart() override { startRoutine(write()); }
+
+private:
+    static bool areTextsLoaded() {
+        const Object* holder = world().findByTag(DataManager::objectTag);
+        return holder && holder->get<DataManager>().isStarted();
+    }
+
+    Routine write() {
+        co_await until(areTextsLoaded);
+        auto& label = object().get<Label>();
+        label.text = localized(key_);
+        applyFontShadow(label);
+    }
+
+    std::string key_;
+};
 
 }  // namespace
 
@@ -72,6 +99,11 @@ Label& addLabel(Object& parent, std::string name, const Layout& layout, const La
         object.add<Shadow>(Vec2(1, -2), Color::black().withAlpha(0.35f));
         object.add<Shadow>(Vec2(0, -1), Color::black().withAlpha(0.65f));
     }
+    return label;
+}
+
+Label& translate(Label& label, std::string key) {
+    label.object().add<Translation>(std::move(key));
     return label;
 }
 

@@ -1,5 +1,6 @@
 #include <array>
 
+#include "core/widgets/button_data.h"
 #include "frontend/helpers/button_feedback.h"
 #include "scenes/skin.h"
 
@@ -53,6 +54,8 @@ class WritingFollowsButton : public Component {
 public:
     WritingFollowsButton(const ButtonParts& parts, Color color)
         : button_(parts.button), writing_{parts.glyph, parts.caption}, color_(color) {}
+
+    void leaveCaptionAlone() { writing_.back() = nullptr; }
 
     void onLateFrame() override {
         if (shownInteractable_ == button_->isInteractable()) return;
@@ -114,6 +117,20 @@ ButtonParts addButton(Object& parent, std::string name, const Layout& layout, co
     }
     if (parts.glyph || parts.caption) parts.object.add<WritingFollowsButton>(parts, look.writing.color);
     return parts;
+}
+
+ButtonData& addLooks(const ButtonParts& parts) {
+    auto& looks = parts.object.add<ButtonData>();
+    looks.btn = parts.button;
+    looks.imgButton = parts.face;
+    looks.imageButtonEnable = parts.face.sprite;
+    looks.imageButtonDisable = loadSprite("ui/button_disabled");
+    looks.imageLock = loadSprite("icons/lock");
+    looks.Label1 = parts.caption;
+    if (auto* writing = parts.object.find<WritingFollowsButton>()) writing->leaveCaptionAlone();
+    looks.Label1ColorEnable = looks.Label2ColorEnable = parts.caption ? parts.caption->color : text;
+    looks.Label1ColorDisable = looks.Label2ColorDisable = faint;
+    return looks;
 }
 
 ToggleParts addCheckBox(Object& parent, std::string name, const Layout& layout, std::function<void(bool)> onChange) {
