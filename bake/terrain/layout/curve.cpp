@@ -21,8 +21,7 @@ void appendArc(Curve& curve, vec2 before, vec2 corner, vec2 after, float reach) 
 
 }  // namespace
 
-Curve roundedLine(const Curve& corners) {
-    constexpr float widestBend = 5.5f;
+Curve roundedLine(const Curve& corners, float widestBend) {
     Curve curve{corners.front()};
     for (std::size_t i = 1; i + 1 < corners.size(); ++i) {
         appendArc(curve, corners[i - 1], corners[i], corners[i + 1], widestBend);

@@ -8,8 +8,8 @@ namespace ember {
 
 using Curve = std::vector<vec2>;
 
-/// The line through `corners` with every corner rounded off by an arc.
-Curve roundedLine(const Curve& corners);
+/// The line through `corners` with every corner rounded off by an arc that starts at most `widestBend` before it.
+Curve roundedLine(const Curve& corners, float widestBend);
 
 /// The same for a closed outline; it ends where it starts.
 Curve roundedOutline(const Curve& corners);

@@ -44,11 +44,15 @@ Road parseRoad(const json& source, const Bounds& map) {
     };
     if (road.laneCount < 1 || road.laneCount > 5) reject("road \"{}\" has {} lanes", road.name, road.laneCount);
 
-    const Curve corners = parseCorners(source.at("points"), 2);
+    Curve corners = parseCorners(source.at("points"), 2);
     if (glm::all(glm::lessThan(glm::abs(corners.front()), map.high + 1.f))) {
         reject("road \"{}\" starts in sight, at {},{}", road.name, corners.front().x, corners.front().y);
     }
-    road.centre = meandering(roundedLine(corners), road.kind == RoadKind::ground && !road.paved ? 1.1f : 0);
+    // The last bend keeps its distance, so that the road meets the gate squarely.
+    const vec2 end = corners.back(), lastLeg = end - corners[corners.size() - 2];
+    corners.insert(corners.end() - 1, end - lastLeg * glm::min(0.4f, 2 / glm::length(lastLeg)));
+    const float widestBend = road.kind == RoadKind::air ? 12 : road.paved ? 3.5f : 5.5f;
+    road.centre = meandering(roundedLine(corners, widestBend), road.kind == RoadKind::ground && !road.paved ? 1.1f : 0);
     return road;
 }
 
@@ -113,7 +117,7 @@ LevelPlan parseLevelPlan(std::string_view text) {
     }
     for (const json& river : level.value("rivers", json::array())) {
         checkKeys(river, {"width", "points"});
-        plan.rivers.push_back({meandering(roundedLine(parseCorners(river.at("points"), 2)), 1.2f), river.at("width")});
+        plan.rivers.push_back({meandering(roundedLine(parseCorners(river.at("points"), 2), 5.5f), 1.2f), river.at("width")});
     }
     plan.lakes = parseOutlines(level, "lakes");
     plan.islands = parseOutlines(level, "islands");

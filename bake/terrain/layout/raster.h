@@ -54,6 +54,7 @@ struct Raster {
     /// Calls `visit(index, point)` for the pixels within `area`.
     template <class Visit>
     void forEach(const Bounds& area, Visit visit) const {
+        if (area.empty()) return;
         const vec2 first = glm::max((area.low - bounds.low) * density, vec2(0));
         const vec2 last = glm::min((area.high - bounds.low) * density, vec2(width - 1, height - 1));
         for (int y = floorToInt(first.y); y <= floorToInt(last.y); ++y) {
