@@ -117,7 +117,8 @@ LevelPlan parseLevelPlan(std::string_view text) {
     }
     for (const json& river : level.value("rivers", json::array())) {
         checkKeys(river, {"width", "points"});
-        plan.rivers.push_back({meandering(roundedLine(parseCorners(river.at("points"), 2), 5.5f), 1.2f), river.at("width")});
+        plan.rivers.push_back(
+            {meandering(roundedLine(parseCorners(river.at("points"), 2), 5.5f), 1.2f), river.at("width")});
     }
     plan.lakes = parseOutlines(level, "lakes");
     plan.islands = parseOutlines(level, "islands");
