@@ -1,0 +1,173 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/data_manager.h"
+#include "core/game_manager.h"
+#include "engine/base/ordered_map.h"
+#include "engine/render/sprite.h"
+#include "engine/scene/template.h"
+#include "level/unit_base.h"
+
+namespace ember {
+
+class Button;
+class ButtonData;
+class Image;
+class Label;
+class RectTransform;
+class Slider;
+class Toggle;
+
+/// The level's tower manager: the build grid, buying by dragging, the registry of what stands on the map, and the panel
+/// with its commands on the selected tower.
+class EngineTower : public Component, public IGameManager {
+public:
+    void Startup() override;
+    void onFrame() override;
+
+    // Kinds and the registry.
+
+    /// Each is named as its kind is in the tower table.
+    std::vector<Template> TOWER_TEMPLATE;
+    Template RadarLineTowerTemplate;
+    /// The parent of every tower's canvas.
+    Ref<Object> CanvasMap;
+    OrderedMap<std::string, Template> Dictionary_TowerTemplate;
+    OrderedMap<std::string, DataManager::TowerData> Dictionary_TowerData;
+    /// Every placed tower and every live fire-ball, by `UniqueName`.
+    OrderedMap<std::string, Ref<IUnitBase>> Dictionary_RuntimeTower;
+    /// The tower that the panel and its commands are about, or the one being dragged.
+    Ref<Tower> selectedTower;
+
+    /// A tower of that kind that is still to get its `Init` and its `TowerCreateHandler`.
+    Tower& createTower(const std::string& towerName, Vec2 position);
+    /// Names and registers a unit. A tower that is not loaded from a save is also paid for and begins to be built.
+    void TowerCreateHandler(IUnitBase& unitItem, bool isShowRadar);
+    void TowerRemoveHandler(const IUnitBase& unitItem);
+    /// The registry without its fire-balls.
+    std::vector<Tower*> towers() const;
+
+    // The build grid: 1024 by 1024 cells from the map's lower left corner, row by row, the lowest bit first. Towers
+    // stand on set cells.
+
+    static constexpr int gridSide = 1024;
+    static constexpr float cellsPerUnit = 16;
+
+    std::vector<std::uint8_t> BitsGridByteArray;
+    /// The panels that lie over the map.
+    std::vector<Ref<Image>> ImageUIPanel;
+
+    void InitGridMap();
+    /// Whether a cell is set. Only the cell's number is bounded: an x beyond a row's end reads the next row.
+    bool CheckGridArray(float x, float y) const;
+    static Vec2 toGrid(Vec2 mapPoint);
+    /// Whether a footprint lies on set cells and overlaps no tower's, other than `ignored`.
+    bool canStand(Vec2 position, float baseRadius, const Tower* ignored = nullptr) const;
+    /// The same for a tower where it is, and off the panels if asked; colours the tower's rings by the answer.
+    bool CheckSetTowerOnMap(Tower* tower, bool isCheckPanel);
+    /// Always false while the panels do not slide.
+    bool isPointerOverPanel() const;
+    /// The same for the strike bar and the buy bar alone.
+    bool CheckContainsPanelWeapon(Vec2 cPoint) const;
+
+    // Buying.
+
+    /// Each is named as its kind is, and carries a `ButtonData`.
+    std::vector<Ref<Object>> ButtonTowerObjects;
+
+    void InitButtonTowers();
+    void EventChangeMoney();
+    void ButtonClick_TOWER_BUY(const std::string& towerName);
+    Routine RoutineCreatedTower(std::string towerName);
+
+    // The panel.
+
+    Ref<RectTransform> RT_Panel_Right, RT_Panel_Right_List;
+    Ref<Label> labelTowerName, labelTowerInfo, labelSale, labelUpgrade, labelActivate, labelProgressUpgrade;
+    Ref<Label> labelOptimal, labelNearestTower, labelNearestPath, labelStrong, labelWeak;
+    Ref<Button> button_Optimal, button_NearestTower, button_NearestPath, button_Strong, button_Weak;
+    Ref<ButtonData> button_Upgrade, button_HellFire, button_Sale;
+    Ref<Toggle> CheckBoxAutoHellFire;
+    Ref<Slider> progressUpgrade;
+    std::vector<Ref<ButtonData>> BtnTargetPriorityList;
+    Sprite spriteTargetIconAir, spriteTargetIconSea, spriteTargetIconGround;
+
+    void InitLang();
+    void TowerButtonClickHandler(IUnitBase& towerItem);
+    void TowerUpgradeCompleteHandler(IUnitBase& towerItem);
+    void TowerHellFireStatusHandler(IUnitBase& towerItem);
+    /// Fills the panel and shows it.
+    void ShowTowerInfo();
+    void updateHellFireLabel();
+    void updateProgressBarUpgrade();
+    void rightPanelShow();
+    /// Also deselects the tower, unless it is being dragged, built or upgraded.
+    void rightPanelHide();
+    bool rightPanelIsEnable() const;
+    /// Hides the selected tower's range and, as a pause shows them all, otherwise its footprint too.
+    void hideSelectedRings();
+
+    // Commands. Those without a tower's name are for the selected tower, and do nothing without one.
+
+    bool EnableShake = true;
+    /// The jolt that counts as a shake, in multiples of gravity; squared from start-up on.
+    float shakeDetectionThreshold = 2;
+
+    void ButtonClick_Optimal() { setTargetMode(EngineDefine::SEARCH_TARGET_TYPE::OPTIMAL); }
+    void ButtonClick_NearestTower() { setTargetMode(EngineDefine::SEARCH_TARGET_TYPE::NEAREST_TOWER); }
+    void ButtonClick_NearestPath() { setTargetMode(EngineDefine::SEARCH_TARGET_TYPE::NEAREST_PATH); }
+    void ButtonClick_Strong() { setTargetMode(EngineDefine::SEARCH_TARGET_TYPE::STRONG); }
+    void ButtonClick_Weak() { setTargetMode(EngineDefine::SEARCH_TARGET_TYPE::WEAK); }
+    void ButtonClick_TowerChangePriorityTargetType(int numberPriority);
+    void ButtonClick_Upgrade();
+    void ButtonClick_HellFire();
+    void ButtonClick_CheckBoxAutoHellFire();
+    void ButtonClick_Sale();
+    /// Hell-fire on every tower of that kind that is ready and has a target.
+    void GlobalHellFire(std::string_view towerName);
+
+private:
+    /// The least real seconds between two announcements of a kind.
+    static constexpr float MinVOICE_UPDATE = 0.3f;
+    static constexpr float MinVOICE_HELLFIRE = 0.3f;
+
+    void bindBuyButtons();
+    void fitPanelToNotch();
+    void setUpShake();
+
+    Tower& pickUp(const std::string& towerName, Vec2 point);
+    void drag(Tower& tower, Vec2 point);
+    void drop(Tower& tower);
+    bool canBuild(Tower& tower);
+    void endRingDisplay(Tower* formerlySelected);
+
+    const std::string& text(std::string_view key) const;
+    std::string describe(const Tower& tower) const;
+    void showUpgradeButton(const Tower& tower);
+    void showTargeting(const Tower& tower);
+
+    void setTargetMode(EngineDefine::SEARCH_TARGET_TYPE mode);
+    bool canUpgrade(const Tower& tower) const;
+    bool isLogging() const;
+    void logCommand(std::string_view event, const Tower& tower) const;
+    void announceHellFire() const;
+    void detectShake();
+    void readCommandKeys();
+    void readBuyKeys();
+
+    const Languages* Dictionary_Lang = nullptr;
+    OrderedMap<EngineDefine::SEARCH_TARGET_PRIMARY, Sprite> _DictionarySpriteTargetPriority;
+    float lastTimeVOICE_UPDATE = 0;
+    float lastTimeVOICE_HELLFIRE = 0;
+    /// The device's acceleration with the jolts smoothed out, and the share of each frame's reading in it.
+    Vec3 lowPassValue{0};
+    float lowPassFilterFactor = 0;
+    /// Real seconds until a shake counts again.
+    float startSnake = 0;
+};
+
+}  // namespace ember
