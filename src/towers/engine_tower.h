@@ -5,8 +5,8 @@
 #include <string_view>
 #include <vector>
 
-#include "core/data_manager.h"
 #include "core/game_manager.h"
+#include "core/records/table_records.h"
 #include "engine/base/ordered_map.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/template.h"
@@ -37,7 +37,7 @@ public:
     /// The parent of every tower's canvas.
     Ref<Object> CanvasMap;
     OrderedMap<std::string, Template> Dictionary_TowerTemplate;
-    OrderedMap<std::string, DataManager::TowerData> Dictionary_TowerData;
+    OrderedMap<std::string, TowerData> Dictionary_TowerData;
     /// Every placed tower and every live fire-ball, by `UniqueName`.
     OrderedMap<std::string, Ref<IUnitBase>> Dictionary_RuntimeTower;
     /// The tower that the panel and its commands are about, or the one being dragged.
@@ -81,7 +81,10 @@ public:
 
     void InitButtonTowers();
     void EventChangeMoney();
-    void ButtonClick_TOWER_BUY(const std::string& towerName);
+    /// Whether the kind is offered, affordable and not being dragged already.
+    bool canBuy(std::string_view towerName) const;
+    /// Begins to drag a tower, which is placed when the pointer and the digit keys are let go.
+    void ButtonClick_TOWER_BUY(std::string_view towerName);
     Routine RoutineCreatedTower(std::string towerName);
 
     // The panel.
@@ -117,11 +120,11 @@ public:
     /// The jolt that counts as a shake, in multiples of gravity; squared from start-up on.
     float shakeDetectionThreshold = 2;
 
-    void ButtonClick_Optimal() { setTargetMode(EngineDefine::SEARCH_TARGET_TYPE::OPTIMAL); }
-    void ButtonClick_NearestTower() { setTargetMode(EngineDefine::SEARCH_TARGET_TYPE::NEAREST_TOWER); }
-    void ButtonClick_NearestPath() { setTargetMode(EngineDefine::SEARCH_TARGET_TYPE::NEAREST_PATH); }
-    void ButtonClick_Strong() { setTargetMode(EngineDefine::SEARCH_TARGET_TYPE::STRONG); }
-    void ButtonClick_Weak() { setTargetMode(EngineDefine::SEARCH_TARGET_TYPE::WEAK); }
+    void ButtonClick_Optimal() { setTargetMode(SEARCH_TARGET_TYPE::OPTIMAL); }
+    void ButtonClick_NearestTower() { setTargetMode(SEARCH_TARGET_TYPE::NEAREST_TOWER); }
+    void ButtonClick_NearestPath() { setTargetMode(SEARCH_TARGET_TYPE::NEAREST_PATH); }
+    void ButtonClick_Strong() { setTargetMode(SEARCH_TARGET_TYPE::STRONG); }
+    void ButtonClick_Weak() { setTargetMode(SEARCH_TARGET_TYPE::WEAK); }
     void ButtonClick_TowerChangePriorityTargetType(int numberPriority);
     void ButtonClick_Upgrade();
     void ButtonClick_HellFire();
@@ -139,28 +142,28 @@ private:
     void fitPanelToNotch();
     void setUpShake();
 
+    /// In cells.
+    bool isOnGround(Vec2 centre, float radius) const;
+
     Tower& pickUp(const std::string& towerName, Vec2 point);
     void drag(Tower& tower, Vec2 point);
     void drop(Tower& tower);
+    /// Also colours the rings by the answer.
     bool canBuild(Tower& tower);
-    void endRingDisplay(Tower* formerlySelected);
+    void hideRingsAfterDrag();
 
-    const std::string& text(std::string_view key) const;
-    std::string describe(const Tower& tower) const;
     void showUpgradeButton(const Tower& tower);
     void showTargeting(const Tower& tower);
 
-    void setTargetMode(EngineDefine::SEARCH_TARGET_TYPE mode);
+    void setTargetMode(SEARCH_TARGET_TYPE mode);
     bool canUpgrade(const Tower& tower) const;
-    bool isLogging() const;
     void logCommand(std::string_view event, const Tower& tower) const;
     void announceHellFire() const;
     void detectShake();
     void readCommandKeys();
     void readBuyKeys();
 
-    const Languages* Dictionary_Lang = nullptr;
-    OrderedMap<EngineDefine::SEARCH_TARGET_PRIMARY, Sprite> _DictionarySpriteTargetPriority;
+    OrderedMap<SEARCH_TARGET_PRIMARY, Sprite> _DictionarySpriteTargetPriority;
     float lastTimeVOICE_UPDATE = 0;
     float lastTimeVOICE_HELLFIRE = 0;
     /// The device's acceleration with the jolts smoothed out, and the share of each frame's reading in it.

@@ -1,10 +1,11 @@
 #pragma once
 
+#include <memory>
 #include <span>
 #include <string>
 #include <vector>
 
-#include "core/records.h"
+#include "core/records/upgrade_records.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/base/color.h"
 #include "engine/render/sprite.h"
@@ -22,17 +23,13 @@ class EngineLevel;
 class LineRenderer;
 class ParticleSystem;
 class SpriteRenderer;
+struct Material;
 
 /// A tower on the map: its values and stages, its hell-fire, its choice of target and what it shows of itself. The
 /// kinds add what a shot does. Whoever creates one sets `UnitName`, calls `Init` and hands it to
 /// `EngineTower::TowerCreateHandler`.
 class Tower : public IUnitBase {
 public:
-    using SEARCH_TARGET_PRIMARY = EngineDefine::SEARCH_TARGET_PRIMARY;
-    using SEARCH_TARGET_TYPE = EngineDefine::SEARCH_TARGET_TYPE;
-    using HELLFIRE_STATUS = EngineDefine::HELLFIRE_STATUS;
-    using UPGRADE_STATUS = EngineDefine::UPGRADE_STATUS;
-
     Tower* _Tower() override { return this; }
 
     void onCreate() override;
@@ -60,7 +57,7 @@ public:
 
     /// The kind's name in the tower table.
     std::string UnitName;
-    EngineDefine::WEAPON_TYPE WeaponType{};
+    WEAPON_TYPE WeaponType{};
     Ref<EngineLevel> engineLevel;
     Vec2 VirtualPosition{0};
     /// Set before `Init` by whoever restores the tower from a saved wave.
@@ -70,6 +67,7 @@ public:
     ValueDictionary Dictionary_CurrentValue;
     UpgradeOperations Dictionary_UpgradeListValue;
 
+    float baseRadius() const { return Dictionary_CurrentValue[key::baseRadius]; }
     void InitBefore();
     /// Settles the tower where it stands.
     void InitAfter(UnitStatus setStatus);
@@ -93,6 +91,7 @@ public:
     float PercentUpgrade = 0;
     float UpgradeProgressBarValue = 0;
 
+    bool isAtLastStage() const { return UpgradeStage >= MaximumUpgradeStage; }
     /// Orders the next stage of a working tower. Paying for it is the caller's matter.
     void SetUpgradeTower();
     float GetTowerUpgradeTime(int currentUpgradeStage) const;
@@ -188,7 +187,8 @@ public:
     Ref<ParticleSystem> radarEffectRune, radarEffectRuneSpin;
     Ref<AudioSource> sndFire, sndFX;
     Template EffectBuildingSmokeTemplate;
-    Template CanvasTowerTemplate;
+    /// Replaces the look of the ring template on the footprint ring, which is much thinner than the others.
+    std::shared_ptr<Material> footprintMaterial;
     /// How far the shadows fall, in multiples of `shadowVector`.
     float OffsetShadow = 0.4f;
     float MountOffsetShadow = 0.1f;
@@ -212,6 +212,7 @@ public:
 
     /// The range, the footprint and, if there is one, the dead zone.
     Ref<LineRenderer> radarLine, radarLineBase, radarLineInside;
+    Template CanvasTowerTemplate;
     Ref<Object> CanvasTowerObject;
     Ref<CanvasTower> CanvasTowerData;
     /// The upgrade ring is fading out.
@@ -242,6 +243,8 @@ protected:
     void hit(UnitEnemy& enemy, float damage, float armorFactor);
     /// Hits the target with the current "Power".
     void hitTarget();
+    void startFireSound();
+    void stopFireSound();
     /// Raises a value for the time of hell-fire, which opens with a shot, and keeps the old one in `saved`.
     void boost(float& value, float& saved);
     /// The same for a reload time, which it shortens.
@@ -257,20 +260,24 @@ private:
     void advanceUpgrade();
     void completeUpgrade();
     void measureUpgrade();
+    void showMount(int variant);
 
     void rechargeHellFire(float seconds);
     void igniteHellFire();
     void burnHellFire(float seconds);
+    void showRune(Color color, bool isShown);
 
     std::span<UnitEnemy* const> enemiesOf(SEARCH_TARGET_PRIMARY targetType) const;
     bool isInRange(const UnitEnemy& enemy) const;
     bool hasTargetInRange(SEARCH_TARGET_PRIMARY targetType) const;
-    template <class Key, class IsBetter>
-    UnitEnemy* bestTarget(SEARCH_TARGET_PRIMARY targetType, Key keyOf, IsBetter isBetter) const;
+    template <class Measure, class IsBetter>
+    UnitEnemy* bestTarget(SEARCH_TARGET_PRIMARY targetType, Measure measure, IsBetter isBetter) const;
     float headingTo(const UnitEnemy& enemy) const;
     void acquireTarget();
     void acquireSpyTarget();
+    /// False while the turret is still turning.
     bool aim();
+    const UnitEnemy* aimedEnemy() const;
     bool isTargetOutranked() const;
     void beginAttackPhase();
     void endAttackPhase();

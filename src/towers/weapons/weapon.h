@@ -31,7 +31,7 @@ public:
 
     // The template's parts. Any of them may be missing.
 
-    EngineDefine::WEAPON_TYPE WeaponType{};
+    WEAPON_TYPE WeaponType{};
     Ref<Object> ModelObject, ModelObjectShadow;
     Ref<SpriteRenderer> spriteWeapon;
     /// How far the shadow falls, in multiples of the level's shadow vector.
@@ -108,19 +108,25 @@ protected:
     void chase(float speed);
     /// The share of the way that the object has behind it.
     float flownFraction() const;
+    /// Shrinks the model and draws its shadow in during the second half of the way.
+    void showFall(float smallestScale);
     /// `height` scales how far the shadow falls.
     void placeShadow(float height);
     void scaleModel(float scale);
+    /// 1 at the centre of an area and 0 at its rim.
+    static float falloff(float distance, float radius);
 
 private:
-    bool isPooled() const;
     /// The level's count of this kind's live weapons, if it keeps one.
     int* liveCount() const;
     void takeUniqueName();
+    /// The share of their trails that weapons can afford just now.
+    float trailFactor() const;
     void startTrails();
     void chooseSounds();
     void showModel(bool isShown);
     void showExplosion();
+    /// These two return the seconds for which the weapon must stay.
     float stopTrails();
     float playExplosionSound();
     /// Gives back all that the flight has counted in the level.

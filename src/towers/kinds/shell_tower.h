@@ -1,0 +1,44 @@
+#pragma once
+
+#include "towers/tower.h"
+
+namespace ember {
+
+class Shell;
+
+/// A tower that launches shells from one of the level's pools.
+class ShellTower : public Tower {
+public:
+    /// The shots fired so far.
+    int countAllMissle = 0;
+
+    void Init() override { InitBefore(); }
+
+protected:
+    /// The pool's oldest shell, or else a new one: at the fire point, aimed at the target and ready for its `Main`.
+    Shell& loadShell(std::vector<Ref<Weapon>>& pool, const Template& recipe, const Object& firePoint);
+};
+
+/// A shell tower that fires in volleys, whose shots share its power and leave from its fire points in turn.
+class VolleyTower : public ShellTower {
+public:
+    Template WeaponTemplate, WeaponTemplateUltraHD;
+    /// The shell's sprite for each stage.
+    std::vector<Sprite> WeaponSpriteUpgrade;
+
+    void BeginUpgrade() override { countShots = 0; }
+
+protected:
+    /// `loadShell` for the volley's next shot.
+    Shell& loadVolleyShell(std::vector<Ref<Weapon>>& pool, const std::vector<Ref<Object>>& firePoints);
+
+    /// The shots left in this volley.
+    int countShots = 0;
+
+private:
+    void countVolleyShot();
+
+    std::size_t indexFirePoint = 0;
+};
+
+}  // namespace ember
