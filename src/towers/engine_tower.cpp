@@ -1,5 +1,7 @@
 #include "towers/engine_tower.h"
+
 #include <algorithm>
+
 #include "core/data_manager.h"
 #include "core/managers.h"
 #include "core/widgets/button_data.h"

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <array>
 #include <ranges>
+
 #include "core/data_level.h"
 #include "core/data_manager.h"
 #include "core/game_event_define.h"
@@ -19,9 +20,9 @@ namespace ember {
 namespace {
 
 /// What the digit keys buy, from 1 on.
-constexpr std::array<std::string_view, 8> towersByKey{
-    "TOWER_MACHINE_GUN", "TOWER_NITROGEN",     "TOWER_LAZER",    "TOWER_ROCKET_LAUNCHER",
-    "TOWER_LIGHTNING",   "TOWER_FLAMETHROWER", "TOWER_HOWITZER", "TOWER_TORNADO"};
+constexpr std::array<std::string_view, 8> towersByKey{"TOWER_MACHINE_GUN",     "TOWER_NITROGEN",  "TOWER_LAZER",
+                                                      "TOWER_ROCKET_LAUNCHER", "TOWER_LIGHTNING", "TOWER_FLAMETHROWER",
+                                                      "TOWER_HOWITZER",        "TOWER_TORNADO"};
 
 bool isBuyKeyHeld(int index) {
     return input().isHeld(Key::Digit1 + index) || input().isHeld(Key::Keypad1 + index);
@@ -95,7 +96,7 @@ Routine EngineTower::RoutineCreatedTower(std::string towerName) {
     // A pause leaves the rings alone, but nothing would ever hide the range of the tower that lost the selection.
     if (formerlySelected && formerlySelected != selectedTower) formerlySelected->HideRadius();
     if (createdTower) drop(*createdTower);
-    if (Managers::dataManager->UserData.AutoHidePanels && isPanelShow) level.ShowPanels(true);
+    if (userData().AutoHidePanels && isPanelShow) level.ShowPanels(true);
     lookUp(Dictionary_TowerData, towerName).isButtonPress = false;
     showGrid(false);
 }
@@ -112,8 +113,7 @@ void EngineTower::drag(Tower& tower, Vec2 point) {
     tower.object().setPosition(lerp(tower.object().position(), point, gameTime().realDelta() * 25));
     tower.VirtualPosition = point;
     canBuild(tower);
-    if (Managers::dataManager->UserData.AutoHidePanels && !CheckContainsPanelWeapon(point))
-        Managers::engineLevel->PanelWeaponHide(true);
+    if (userData().AutoHidePanels && !CheckContainsPanelWeapon(point)) Managers::engineLevel->PanelWeaponHide(true);
 }
 
 void EngineTower::hideRingsAfterDrag() {

@@ -1,4 +1,5 @@
 #include <array>
+
 #include "core/data_manager.h"
 #include "core/managers.h"
 #include "core/widgets/button_data.h"
@@ -56,7 +57,8 @@ void EngineTower::ButtonClick_TowerChangePriorityTargetType(int numberPriority) 
 
 bool EngineTower::canUpgrade(const Tower& tower) const {
     return !tower.isAtLastStage() && tower.status == UnitStatus::Working &&
-           tower.StatusHellFire != HELLFIRE_STATUS::FIRE && Managers::engineLevel->GetMoney() >= tower.GetPriceUpgrade();
+           tower.StatusHellFire != HELLFIRE_STATUS::FIRE &&
+           Managers::engineLevel->GetMoney() >= tower.GetPriceUpgrade();
 }
 
 void EngineTower::ButtonClick_Upgrade() {
@@ -127,7 +129,7 @@ void EngineTower::readCommandKeys() {
 }
 
 void EngineTower::setUpShake() {
-    const auto& options = Managers::dataManager->UserData;
+    const auto& options = userData();
     EnableShake = options.EnableShake;
     shakeDetectionThreshold *= shakeDetectionThreshold;
     lowPassFilterFactor = options.Enable60FPS ? 1.0f / 60 : 1.0f / 30;

@@ -1,4 +1,5 @@
 #include <algorithm>
+
 #include "core/data_level.h"
 #include "core/data_manager.h"
 #include "core/managers.h"
@@ -13,7 +14,7 @@ namespace ember {
 namespace {
 
 bool isUnderPointer(const Ref<Image>& panel) {
-    return panel && Managers::dataManager->UserData.EnableCanvasAnimate &&
+    return panel && userData().EnableCanvasAnimate &&
            rectOf(panel->object()).containsWorldPoint(input().mousePosition());
 }
 

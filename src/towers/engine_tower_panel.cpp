@@ -1,4 +1,5 @@
 #include <array>
+
 #include "core/data_manager.h"
 #include "core/managers.h"
 #include "core/texts.h"
@@ -52,8 +53,8 @@ void EngineTower::InitLang() {
     labelNearestPath->text = localized("TARGET_NEAREST_PATH");
     labelStrong->text = localized("TARGET_STRONG");
     labelWeak->text = localized("TARGET_WEAK");
-    for (const Ref<Label>& label : {labelOptimal, labelNearestTower, labelNearestPath, labelStrong, labelWeak, labelSale,
-                                    labelUpgrade, labelActivate})
+    for (const Ref<Label>& label : {labelOptimal, labelNearestTower, labelNearestPath, labelStrong, labelWeak,
+                                    labelSale, labelUpgrade, labelActivate})
         applyFontShadow(*label);
 }
 

@@ -1,6 +1,8 @@
 #include "towers/tower.h"
+
 #include <array>
 #include <utility>
+
 #include "core/data_manager.h"
 #include "core/game_event_define.h"
 #include "core/managers.h"
@@ -102,7 +104,7 @@ void Tower::InitBefore() {
 
     if (isLoadedGame)
         restoreStages();
-    else if (Managers::dataManager->UserData.NearestPath)
+    else if (userData().NearestPath)
         typeSearchTarget = SEARCH_TARGET_TYPE::NEAREST_PATH;
 
     if (UpgradeStage < 1)
@@ -118,7 +120,8 @@ void Tower::InitBefore() {
 void Tower::readValues() {
     Managers::dataManager->GetUpgradeDataList(UnitName, Dictionary_UpgradeListValue);
     for (const auto& [name, text] : lookUp(Managers::engineTower->Dictionary_TowerData, UnitName).Dictionary_Data)
-        if (const auto value = parseValue(text)) Dictionary_DefaultValue.set(ValueKey(name), withResearch(name, *value));
+        if (const auto value = parseValue(text))
+            Dictionary_DefaultValue.set(ValueKey(name), withResearch(name, *value));
 
     const ValueDictionary& values = Dictionary_CurrentValue = Dictionary_DefaultValue;
     FireRadius = values[key::FireRadius];

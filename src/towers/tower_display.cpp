@@ -77,7 +77,7 @@ void Tower::createCanvas() {
     CanvasTowerData->clearUpgrade();
     CanvasTowerData->setHellFireRing(0, false);
     CanvasTowerData->buttonCollider->InitTower(*this);
-    if (CanvasTowerData->labelDamageLog && !Managers::dataManager->UserData.DamageLog)
+    if (CanvasTowerData->labelDamageLog && !userData().DamageLog)
         CanvasTowerData->labelDamageLog->object().setActive(false);
 }
 
@@ -128,7 +128,7 @@ Routine Tower::HellFireProgressBar() {
 
 void Tower::setDamageLog(float damage) {
     _DamageLog = damage;
-    if (Managers::dataManager->UserData.DamageLog && CanvasTowerData && CanvasTowerData->labelDamageLog)
+    if (userData().DamageLog && CanvasTowerData && CanvasTowerData->labelDamageLog)
         CanvasTowerData->labelDamageLog->text = formatDigits("### ### ### ### ###", truncateToInt(damage));
 }
 

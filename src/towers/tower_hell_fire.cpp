@@ -1,11 +1,11 @@
 #include "core/managers.h"
-#include "towers/visuals/set_playing.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/image.h"
 #include "towers/engine_tower.h"
 #include "towers/tower.h"
 #include "towers/visuals/canvas_tower.h"
 #include "towers/visuals/radar_effect.h"
+#include "towers/visuals/set_playing.h"
 
 namespace ember {
 namespace {

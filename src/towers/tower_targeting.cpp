@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <functional>
+
 #include "engine/scene/scene.h"
 #include "level/engine_level.h"
 #include "towers/tower.h"

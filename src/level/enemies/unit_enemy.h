@@ -174,6 +174,15 @@ public:
     void jumpTo(Vec2 position);
     /// The only way in which damage reaches a unit. Armour counts in proportion to `armor_destruction_force`.
     void AddDamage(Tower* tower, float damage, float armor_destruction_force);
+    /// Thaws the unit, which then loses `power` in every fixed step of that many seconds.
+    void setAlight(float power, float seconds) {
+        if (FrozenTime > 0) {
+            FrozenTime = 0;
+            FrozenVelosityCoeff = 1;
+        }
+        BurningPower = power;
+        BurningLifeTime = seconds;
+    }
     /// Takes the unit out of the level, as killed or as having got through. Only the first call of a life counts.
     void DestroyUnitEnemy(bool isDestroyUnitEnemy);
     void UpdateEffects();

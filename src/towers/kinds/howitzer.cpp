@@ -1,4 +1,5 @@
 #include "towers/kinds/howitzer.h"
+
 #include "engine/render/animator.h"
 #include "engine/render/particle_system.h"
 #include "level/engine_level.h"

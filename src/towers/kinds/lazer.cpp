@@ -1,4 +1,5 @@
 #include "towers/kinds/lazer.h"
+
 #include "engine/render/line_renderer.h"
 #include "towers/visuals/plasma_renderer.h"
 

@@ -1,5 +1,7 @@
 #include "towers/kinds/lightning.h"
+
 #include <numeric>
+
 #include "level/engine_level.h"
 #include "towers/visuals/lightning_renderer.h"
 #include "towers/visuals/set_playing.h"

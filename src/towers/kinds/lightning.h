@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+
 #include "towers/tower.h"
 
 namespace ember {

@@ -1,5 +1,7 @@
 #include "towers/kinds/machine_gun.h"
+
 #include <array>
+
 #include "core/managers.h"
 #include "engine/audio/audio_source.h"
 #include "engine/render/sprite_renderer.h"

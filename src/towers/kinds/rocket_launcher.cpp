@@ -1,4 +1,5 @@
 #include "towers/kinds/rocket_launcher.h"
+
 #include "level/engine_level.h"
 #include "towers/weapons/w_missile.h"
 

@@ -1,4 +1,5 @@
 #include "towers/kinds/shell_tower.h"
+
 #include "core/data_manager.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/scene.h"
@@ -40,7 +41,8 @@ Shell& VolleyTower::loadVolleyShell(std::vector<Ref<Weapon>>& pool, const std::v
     const Template& recipe = DataManager::ULTRA_HD_EXPLOSION ? WeaponTemplateUltraHD : WeaponTemplate;
     Shell& shell = loadShell(pool, recipe, *firePoints.at(indexFirePoint++));
 
-    shell.spriteWeapon->sprite = WeaponSpriteUpgrade.at(UpgradeStage < std::ssize(WeaponSpriteUpgrade) ? UpgradeStage : 0);
+    shell.spriteWeapon->sprite =
+        WeaponSpriteUpgrade.at(UpgradeStage < std::ssize(WeaponSpriteUpgrade) ? UpgradeStage : 0);
     shell.MaxTargetDistance = Dictionary_CurrentValue[key::FireRadius];
     shell.Dictionary_CurrentValue[key::Power] /= std::max(Dictionary_CurrentValue[key::CountShots], 1.0f);
     return shell;

@@ -1,4 +1,5 @@
 #include "towers/kinds/spray_tower.h"
+
 #include "engine/audio/audio_source.h"
 #include "engine/scene/game_time.h"
 #include "towers/visuals/set_playing.h"

@@ -1,4 +1,5 @@
 #include "towers/kinds/tornado.h"
+
 #include "core/data_manager.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/scene.h"

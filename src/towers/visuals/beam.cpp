@@ -1,4 +1,5 @@
 #include "towers/visuals/beam.h"
+
 #include "engine/render/line_renderer.h"
 #include "towers/visuals/set_playing.h"
 

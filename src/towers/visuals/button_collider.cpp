@@ -1,4 +1,5 @@
 #include "towers/visuals/button_collider.h"
+
 #include "core/managers.h"
 #include "engine/scene/game_time.h"
 #include "level/camera/drag_object.h"

@@ -1,5 +1,7 @@
 #include "towers/visuals/canvas_tower.h"
+
 #include <string>
+
 #include "core/engine_define.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"

@@ -1,4 +1,5 @@
 #include "towers/visuals/draw_radius.h"
+
 #include "engine/base/log.h"
 #include "engine/render/overlay.h"
 

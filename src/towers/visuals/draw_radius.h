@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+
 #include "engine/render/material.h"
 #include "engine/scene/component.h"
 

@@ -1,4 +1,5 @@
 #include "towers/visuals/lightning_renderer.h"
+
 #include "core/managers.h"
 #include "engine/render/line_renderer.h"
 #include "engine/scene/scene.h"

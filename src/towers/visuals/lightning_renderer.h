@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+
 #include "towers/visuals/beam.h"
 
 namespace ember {
@@ -18,7 +19,8 @@ public:
     void onFrame() override;
 
     /// Each further `levelEnclosure` halves how far the bolt's end may stray.
-    void lightningDraw(Vec2 startPoint, Vec2 endPoint, int levelEnclosure, int CountLightning, LineRenderer& lineRender);
+    void lightningDraw(Vec2 startPoint, Vec2 endPoint, int levelEnclosure, int CountLightning,
+                       LineRenderer& lineRender);
 
 private:
     void displaceNodes(float amplitude, int levelEnclosure);

@@ -1,4 +1,5 @@
 #include "towers/visuals/plasma_renderer.h"
+
 #include "engine/render/line_renderer.h"
 #include "engine/render/particle_system.h"
 #include "engine/scene/scene.h"

@@ -1,4 +1,5 @@
 #include "towers/visuals/radar_effect.h"
+
 #include "towers/visuals/set_playing.h"
 
 namespace ember {

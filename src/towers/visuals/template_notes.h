@@ -1,6 +1,7 @@
 #pragma once
 
 #include <vector>
+
 #include "level/enemies/unit_enemy.h"
 
 namespace ember {

@@ -1,4 +1,5 @@
 #include "towers/visuals/tower_buttons_auto_resize.h"
+
 #include "engine/render/camera.h"
 #include "engine/scene/object.h"
 

@@ -1,4 +1,5 @@
 #include "towers/visuals/trace_shot.h"
+
 #include "engine/scene/scene.h"
 #include "level/engine_level.h"
 

@@ -1,4 +1,5 @@
 #include "towers/weapons/shell.h"
+
 #include "engine/scene/scene.h"
 
 namespace ember {

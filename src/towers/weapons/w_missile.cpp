@@ -1,4 +1,5 @@
 #include "towers/weapons/w_missile.h"
+
 #include "level/engine_level.h"
 
 namespace ember {

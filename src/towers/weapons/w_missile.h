@@ -4,8 +4,8 @@
 
 namespace ember {
 
-/// The rocket launcher's missile: it follows one enemy and hurts no other. When that enemy is gone, it flies on to where
-/// it last was.
+/// The rocket launcher's missile: it follows one enemy and hurts no other. When that enemy is gone, it flies on to
+/// where it last was.
 class WMissile final : public Shell {
 public:
     void AddWeaponToPool() override;

@@ -1,4 +1,5 @@
 #include "towers/weapons/w_tornado.h"
+
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/scene.h"
 #include "level/engine_level.h"

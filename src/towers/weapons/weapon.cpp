@@ -1,5 +1,7 @@
 #include "towers/weapons/weapon.h"
+
 #include <iterator>
+
 #include "core/data_manager.h"
 #include "core/managers.h"
 #include "engine/audio/audio_source.h"
@@ -89,7 +91,7 @@ int* Weapon::liveCount() const {
 }
 
 float Weapon::trailFactor() const {
-    if (!Managers::dataManager->UserData.EnableSmoke) return 0;
+    if (!userData().EnableSmoke) return 0;
     const int* count = liveCount();
     const int crowd = WeaponType == WEAPON_TYPE::MISSLE ? EngineDefine::MAX_PARTICLE_SYSTEM_WEAPON_MISSLE
                                                         : EngineDefine::MAX_PARTICLE_SYSTEM_WEAPON_TORNADO;
