@@ -1,7 +1,6 @@
 #pragma once
 
 #include <array>
-#include <deque>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -15,6 +14,7 @@
 #include "engine/scene/component.h"
 #include "engine/scene/template.h"
 #include "level/effects/explosion_record.h"
+#include "level/pool.h"
 #include "level/saves/game_log.h"
 
 namespace ember {
@@ -157,7 +157,7 @@ public:
     void ShowPathUnitEnemy(bool isShow);
     void ClearPathUnitEnemy();
     static bool isFoundCollisionPath(const std::vector<Ref<Object>>& vl, Vec2 targetPoint, float deltaPos);
-    void DrawCursor(PathLevel* pathLevel);
+    void DrawCursor(const PathLevel* pathLevel);
 
     // Enemies.
 
@@ -165,7 +165,7 @@ public:
     OrderedMap<std::string, Sprite> Dictionary_SpriteGameSceneList;
     Template UnitEnemyGroundTemplate, UnitEnemyGroundTrackedVehiclesTemplate, UnitEnemyGroundMechVehiclesTemplate,
         UnitEnemyAirTemplate, UnitEnemySeaTemplate;
-    std::deque<UnitEnemy*> UnitEnemyGroundPool, UnitEnemyGroundTrackedVehiclesPool, UnitEnemyGroundMechVehiclesPool,
+    Pool<UnitEnemy> UnitEnemyGroundPool, UnitEnemyGroundTrackedVehiclesPool, UnitEnemyGroundMechVehiclesPool,
         UnitEnemyAirPool, UnitEnemySeaPool;
     /// The living enemies, oldest first.
     std::vector<UnitEnemy*> TargetListGround, TargetListAir, TargetListSea;
@@ -182,15 +182,18 @@ public:
                : pathType == PATH_TYPE::SEA ? TargetListSea
                                             : TargetListGround;
     }
+    bool isTargetListBusy(PATH_TYPE pathType);
+    /// Null, and logged, when there is no such lane. Throws when the record lacks a value or a picture.
     UnitEnemy* CreateUnitEnemy(Vec2 startPosition, const UnitEnemyData& unitEnemyData, const std::string& pathLevelName,
                                int pathNumber, float DistanceTraveled, int currentEnemyCount, int allEnemyCount,
                                int seedInit);
     void CreateUnitEnemyFromUnitEnemy(std::string_view unitName, UnitEnemy& fromUnitEnemy);
-    UnitEnemy& InstantiateUnitEnemy(const Template& recipe, Vec2 position, std::deque<UnitEnemy*>& pool);
+    UnitEnemy& InstantiateUnitEnemy(const Template& recipe, Vec2 position, Pool<UnitEnemy>& pool);
     void AddTarget(UnitEnemy& enemyItem);
     bool RemoveTarget(UnitEnemy& enemyItem);
     /// The enemy was killed (true) or got through (false).
     void EnemyRemove(UnitEnemy& unitEnemy, bool isDestroyUnitEnemy);
+    void returnToPool(UnitEnemy& enemy);
 
     // Shells, and the orders in which enemies and trails are drawn.
 
@@ -212,7 +215,7 @@ public:
         ExplosionMissle_Template_UltraHD, ExplosionMortal_Template_UltraHD, ExplosionBomber_Template_UltraHD,
         ExplosionLightning_Template_UltraHD, ExplosionNuclear_Template_UltraHD;
     Templates BlackCraterTemplateList, BloodCraterTemplateList;
-    std::deque<ExplosionPool*> ExplosionBlackPool, ExplosionBloodPool, ExplosionMediumPool, ExplosionHeavyPool,
+    Pool<ExplosionPool> ExplosionBlackPool, ExplosionBloodPool, ExplosionMediumPool, ExplosionHeavyPool,
         ExplosionMisslePool, ExplosionMortalPool;
     ExplosionRecords ExplosionDataPool, ExplosionHumanDataPool;
     Ref<SoundExplosion> soundExplosion;
@@ -221,6 +224,7 @@ public:
 
     void ExplodeObject(UNIT_TYPE unitType, WEAPON_TYPE weaponType, Vec2 startPoint);
     void ExplodeObject(WEAPON_TYPE weaponType, Vec2 startPoint);
+    void returnToPool(ExplosionPool& explosion);
     /// These give null when there is nothing to show.
     const Template* GetExplosionTemplate(WEAPON_TYPE weaponType, bool isHellFire) const;
     const Template* GetBlackHoleSpawnTemplate() const;
@@ -407,6 +411,8 @@ private:
     void flickerWaveButton();
     std::optional<int> hidingMode() const;
     void setPanelSetting(bool shown);
+
+    void countKill(UnitEnemy& killed);
 
     void loseLevel();
     bool isFlawless() const { return CountBoss == 0 && HealthSpent == 0; }
