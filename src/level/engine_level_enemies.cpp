@@ -1,7 +1,7 @@
 #include <iterator>
 
-#include "core/data_manager.h"
 #include "core/data_level.h"
+#include "core/data_manager.h"
 #include "core/data_manager_define.h"
 #include "core/managers.h"
 #include "engine/scene/scene.h"
@@ -23,7 +23,8 @@ Chassis chassisFor(PATH_TYPE path, UNIT_TYPE unit, bool hasFrames, EngineLevel& 
     if (path == PATH_TYPE::AIR) return {level.UnitEnemyAirPool, level.UnitEnemyAirTemplate};
     if (unit == UNIT_TYPE::TANK && hasFrames)
         return {level.UnitEnemyGroundTrackedVehiclesPool, level.UnitEnemyGroundTrackedVehiclesTemplate};
-    if (unit == UNIT_TYPE::ROBOT) return {level.UnitEnemyGroundMechVehiclesPool, level.UnitEnemyGroundMechVehiclesTemplate};
+    if (unit == UNIT_TYPE::ROBOT)
+        return {level.UnitEnemyGroundMechVehiclesPool, level.UnitEnemyGroundMechVehiclesTemplate};
     return {level.UnitEnemyGroundPool, level.UnitEnemyGroundTemplate};
 }
 
@@ -54,7 +55,8 @@ bool hasLane(const std::string& roadName, int lane) {
 float bossFactor(std::string_view difficulty) {
     const DataLevel& data = *Managers::dataLevel;
     if (difficulty == DataManagerDefine::STR_EASY) return data.Difficulty_Medium_Value;
-    return difficulty == DataManagerDefine::STR_NIGHTMARE ? data.Difficulty_Nightmare_Value : data.Difficulty_Hard_Value;
+    return difficulty == DataManagerDefine::STR_NIGHTMARE ? data.Difficulty_Nightmare_Value
+                                                          : data.Difficulty_Hard_Value;
 }
 
 /// What a kind of enemy is worth in this level.

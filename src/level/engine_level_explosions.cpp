@@ -80,7 +80,8 @@ const Template* EngineLevel::GetExplosionTemplate(WEAPON_TYPE weaponType, bool /
     using enum WEAPON_TYPE;
     switch (weaponType) {
         case BOMBER: return pickFrom(inDetail(ExplosionBomber_Template, ExplosionBomber_Template_UltraHD));
-        case LIGHTNING_FIREBALL: return pickFrom(inDetail(ExplosionLightning_Template, ExplosionLightning_Template_UltraHD));
+        case LIGHTNING_FIREBALL:
+            return pickFrom(inDetail(ExplosionLightning_Template, ExplosionLightning_Template_UltraHD));
         case NUCLEAR: return pickFrom(inDetail(ExplosionNuclear_Template, ExplosionNuclear_Template_UltraHD));
         case EMP: return pickFrom(ExplosionEMP_Template);
         case BLACKHOLE: return pickFrom(ExplosionBlackHole_Template);

@@ -48,7 +48,8 @@ Routine EngineLevel::InitDrawPathUnitEnemy() {
 }
 
 bool EngineLevel::isFoundCollisionPath(const std::vector<Ref<Object>>& vl, Vec2 targetPoint, float deltaPos) {
-    return std::ranges::any_of(vl, [&](const auto& marker) { return distance(marker->position(), targetPoint) < deltaPos; });
+    return std::ranges::any_of(
+        vl, [&](const auto& marker) { return distance(marker->position(), targetPoint) < deltaPos; });
 }
 
 void EngineLevel::ShowPathUnitEnemy(bool isShow) {

@@ -1,5 +1,5 @@
-#include "core/data_manager.h"
 #include "core/data_level.h"
+#include "core/data_manager.h"
 #include "core/managers.h"
 #include "engine/format/parse.h"
 #include "engine/scene/scene.h"

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <coroutine>
+#include <cstddef>
 #include <cstdint>
 #include <exception>
 #include <utility>
@@ -21,6 +22,10 @@ public:
         struct ReturnToAwaiting : std::suspend_always {
             std::coroutine_handle<> await_suspend(Frame frame) noexcept { return frame.promise().awaiting; }
         };
+
+        /// Frames are recycled, so that awaiting a routine in a steady battle allocates nothing.
+        static void* operator new(std::size_t size);
+        static void operator delete(void* frame, std::size_t size);
 
         Routine get_return_object() { return Routine(Frame::from_promise(*this)); }
         std::suspend_always initial_suspend() { return {}; }

@@ -70,7 +70,8 @@ void MoveCamera::onFixedStep() {
 
     const Vec3 mouse(input().mousePosition(), 0);
     const Vec2 moved = mouse - std::exchange(mousePos, mouse);
-    if (wasHeld && moved != Vec2(0)) myTransform->setPosition3({myTransform->position() + normalized(moved) * Velosity, 0});
+    if (wasHeld && moved != Vec2(0))
+        myTransform->setPosition3({myTransform->position() + normalized(moved) * Velosity, 0});
 }
 
 }  // namespace ember

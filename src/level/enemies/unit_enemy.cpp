@@ -15,7 +15,6 @@
 namespace ember {
 namespace {
 
-
 /// The share of the way to its new speed that a unit makes in a step of freezing or thawing.
 constexpr float freezingEase = 5 * GameTime::fixedStep;
 

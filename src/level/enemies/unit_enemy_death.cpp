@@ -15,7 +15,6 @@
 namespace ember {
 namespace {
 
-
 /// The lowest frame rates at which a death still shows these.
 constexpr int frameRateForExplosions = 16;
 constexpr int frameRateForCraters = 26;
@@ -132,7 +131,8 @@ bool UnitEnemy::Explode(float /*szExplosion*/) {
 
 AudioClip UnitEnemy::GetExplosionAudioClip() const {
     const EngineLevel& level = *engineLevel;
-    if (lookUp(level.Dictionary_SoundExplosionCount, UnitType) >= lookUp(level.Dictionary_SoundExplosionCountMax, UnitType))
+    if (lookUp(level.Dictionary_SoundExplosionCount, UnitType) >=
+        lookUp(level.Dictionary_SoundExplosionCountMax, UnitType))
         return {};
     const auto* clips = level.soundExplosion ? clipsFor(UnitType, *level.soundExplosion) : nullptr;
     return clips && !clips->empty() ? rng().pick(*clips) : AudioClip();

@@ -12,7 +12,6 @@
 namespace ember {
 namespace {
 
-
 /// A machine smokes below this percentage of its health.
 constexpr float smokingHealth = 30;
 /// Per second.

@@ -2,16 +2,16 @@
 
 #include <algorithm>
 
-#include "core/data_manager.h"
 #include "core/data_level.h"
+#include "core/data_manager.h"
 #include "core/game_event_define.h"
 #include "core/managers.h"
+#include "core/running_waits.h"
 #include "engine/base/hash.h"
 #include "engine/scene/messenger.h"
 #include "engine/scene/scene.h"
 #include "level/engine_level.h"
 #include "level/paths/path_level.h"
-#include "core/running_waits.h"
 #include "level/waves/enemy_group.h"
 
 namespace ember {
@@ -23,8 +23,8 @@ using Groups = WaveGenerator::Groups;
 constexpr int largestGroup = 10'000;
 constexpr float longestWait = 3600;
 
-constexpr std::array requiredValues{"health",  "chealth", "armor",    "carmor",
-                                    "money",   "cmoney",  "velosity", "playerdamage"};
+constexpr std::array requiredValues{"health", "chealth", "armor",    "carmor",
+                                    "money",  "cmoney",  "velosity", "playerdamage"};
 
 /// One list for each mode text, in the order in which the texts first occur.
 std::vector<Groups> partByMode(const Groups& groups) {
@@ -62,7 +62,8 @@ void WaveGenerator::Init() {
 }
 
 bool WaveGenerator::CheckExistWave(int waveNumber) const {
-    return Managers::dataLevel->DictionaryPathLevel.contains(pathLevelName) && Dictionary_EnemyGroup.contains(waveNumber);
+    return Managers::dataLevel->DictionaryPathLevel.contains(pathLevelName) &&
+           Dictionary_EnemyGroup.contains(waveNumber);
 }
 
 bool WaveGenerator::CheckExistWave(int waveNumber, PATH_TYPE pathType) const {

@@ -2,12 +2,12 @@
 #include <numeric>
 
 #include "core/data_manager.h"
+#include "core/running_waits.h"
 #include "engine/base/hash.h"
 #include "engine/scene/scene.h"
 #include "level/enemies/unit_enemy.h"
 #include "level/engine_level.h"
 #include "level/paths/path_level.h"
-#include "core/running_waits.h"
 #include "level/waves/enemy_group.h"
 #include "level/waves/wave_generator.h"
 
@@ -97,8 +97,9 @@ Routine WaveGenerator::spawnEnemy(const EnemyGroup& group, Formation& formation)
 UnitEnemy* WaveGenerator::createEnemy(const EnemyGroup& group) {
     const int lane = randomLane();
     const int seed = seedFor(group);
-    UnitEnemy* enemy = engineLevel->CreateUnitEnemy(PathLevelCurrent->GetPoint(0, lane), *group.unitEnemyData,
-                                                    pathLevelName, lane, 0, CurrentEnemyInGroups, TotalEnemyInGroups, seed);
+    UnitEnemy* enemy =
+        engineLevel->CreateUnitEnemy(PathLevelCurrent->GetPoint(0, lane), *group.unitEnemyData, pathLevelName, lane, 0,
+                                     CurrentEnemyInGroups, TotalEnemyInGroups, seed);
     if (!enemy) return nullptr;
 
     switch (group.GroupVelosity) {
@@ -131,7 +132,8 @@ Vec2 WaveGenerator::Formation::nextOffset(const std::vector<Vec2>& offsets) {
 void WaveGenerator::SetRandomPosition(UnitEnemy& unitEnemyItem, float groupRadius) {
     if (DataManager::IS_INIT_RANDOM_UNITENEMY) rng().seed(unitEnemyItem.Seed);
     const float angle = (rng().range(0.0f, 16.0f) + 1) * pi / 8;
-    unitEnemyItem.takePlace(Vec2(std::cos(angle), std::sin(angle)) * unitEnemyItem.MaxRandomRadiusPosition * groupRadius);
+    unitEnemyItem.takePlace(Vec2(std::cos(angle), std::sin(angle)) * unitEnemyItem.MaxRandomRadiusPosition *
+                            groupRadius);
 }
 
 bool WaveGenerator::isCollisionUnits(PATH_TYPE PathType) const {
