@@ -55,6 +55,7 @@ public:
     void onStart() override;
     void onFrame() override { measureFrameRate(); }
     void onApplicationQuit() override;
+    void onDestroy() override;
 
     /// The screen has a notch.
     bool is_iPhoneX = false;
@@ -122,6 +123,7 @@ public:
 
     void LoadLanguages();
     static std::string ConvertLanguageText(std::string_view txtValue);
+    static std::string ReverseString(std::string_view text);
 
     // Records: texts in the store, each with its digest beside it.
 
@@ -266,7 +268,6 @@ public:
     static std::string FormatTimeFromSeconds(float seconds);
     /// The game time since the program started, as minutes, seconds and tenths.
     static std::string GetTime();
-    static std::string ReverseString(std::string_view text);
 
     static inline bool LEVEL_BALANCING = false, ULTRA_HD_GAMESCENE = false;
     bool ModifyCoins = false;
@@ -279,11 +280,14 @@ private:
     void loadTable(const TextAsset& document, ItemTable& table);
     void buildServiceTables();
     void loadPlayerRecords();
+    /// Sets the volumes and the frame rate that the user data asks for.
+    void applyDeviceOptions();
 
     static std::string recordKeyOf(const TextAsset& shippedDefault) { return shippedDefault.name() + ".xml"; }
     void checkShipped(const TextAsset& document, std::string_view text, const std::string& reportedName) const;
     [[noreturn]] static void failIntegrity(Source source, const std::string& name);
-    [[noreturn]] void discardRecord(const TextAsset& shippedDefault, const std::string& error);
+    std::string loadRecordOf(const TextAsset& shippedDefault);
+    [[noreturn]] void discardRecord(const TextAsset& shippedDefault, std::string_view whatFailed);
 
     CloudDocument userDataDocument();
     CloudDocument levelsDocument();
@@ -292,7 +296,7 @@ private:
     void writeToCloud(const CloudDocument& document);
     void confirmAchievement(const std::string& achievementId);
 
-    void grantGift(std::string_view key);
+    void grantGift(const std::string& key);
     void measureFrameRate();
 
     static inline Ref<DataManager> dataManager;

@@ -1,12 +1,12 @@
 #pragma once
 
 #include <filesystem>
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "engine/base/current.h"
-#include "engine/base/ordered_map.h"
 #include "services/digest_key.h"
 
 namespace ember {
@@ -33,7 +33,7 @@ struct Settings : Current<Settings> {
 
     std::string pushApplicationId;
     /// The item of the price table that each product of a push gift stands for.
-    OrderedMap<std::string, std::string> coinPackProducts;
+    std::map<std::string, std::string> coinPackProducts;
     std::string removeAdsProduct;
 };
 

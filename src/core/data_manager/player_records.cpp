@@ -1,0 +1,137 @@
+#include <algorithm>
+#include <optional>
+
+#include "core/data_manager.h"
+#include "engine/base/log.h"
+#include "engine/base/numbers.h"
+#include "engine/format/parse.h"
+
+namespace ember {
+namespace {
+
+template <class Dictionary>
+std::optional<Dictionary> tryToRead(std::string_view text, const TextAsset& shippedDefault) {
+    try {
+        return deserialize<Dictionary>(text);
+    } catch (const std::invalid_argument& error) {
+        logWarning("A text of {} cannot be read: {}", shippedDefault.name(), error.what());
+        return std::nullopt;
+    }
+}
+
+/// The flag stays set when the save fails, so that the next one tries again.
+void saveIfModified(bool& isModified, const std::function<void()>& save) {
+    if (!isModified) return;
+    try {
+        save();
+        isModified = false;
+    } catch (const std::exception& error) {
+        logWarning("The player's progress was not saved: {}", error.what());
+    }
+}
+
+int starsOf(const LevelData& level) {
+    int stars = 0;
+    for (const auto& [difficulty, result] : level.Dictionary_DifficultyData)
+        stars = std::max(stars, toInt(lookUp(result.Dictionary_Data, "award")));
+    return stars;
+}
+
+}  // namespace
+
+void DataManager::SaveUserData(bool isCloud) {
+    saveIfModified(ModifyUserData, [&] {
+        SaveStoreRecord(recordKeyOf(xmlUserData), serialize(UserData.toEntries()));
+        if (isCloud) SaveUserDataToCloud();
+    });
+}
+
+void DataManager::LoadUserData() {
+    if (!LoadUserData(loadRecordOf(xmlUserData)))
+        discardRecord(xmlUserData, "LoadUserData(LoadStoreRecord(xmlUserData))");
+}
+
+bool DataManager::LoadUserData(std::string_view text) {
+    const auto entries = tryToRead<TextDictionary>(text, xmlUserData);
+    if (entries) UserData.apply(*entries);
+    return entries.has_value();
+}
+
+void DataManager::DeleteUserData() {
+    DeleteStoreRecord(recordKeyOf(xmlUserData));
+}
+
+void DataManager::SaveUserDataLevels(bool isCloud) {
+    saveIfModified(ModifyUserDataLevels, [&] {
+        SaveStoreRecord(recordKeyOf(xmlUserDataLevels), serialize(Dictionary_LevelData));
+        if (isCloud) SaveUserDataLevelsToCloud();
+    });
+}
+
+void DataManager::LoadUserDataLevels() {
+    if (!LoadUserDataLevels(loadRecordOf(xmlUserDataLevels)))
+        discardRecord(xmlUserDataLevels, recordKeyOf(xmlUserDataLevels));
+    AddNewLevel(true);
+}
+
+bool DataManager::LoadUserDataLevels(std::string_view text) {
+    auto progress = tryToRead<LevelProgress>(text, xmlUserDataLevels);
+    if (progress) Dictionary_LevelData = std::move(*progress);
+    return progress.has_value();
+}
+
+bool DataManager::AddNewLevel(bool isCloud) {
+    const auto shipped = tryToRead<LevelProgress>(xmlUserDataLevels.text(), xmlUserDataLevels);
+    const std::size_t known = Dictionary_LevelData.size();
+    if (shipped) Dictionary_LevelData.insert(shipped->begin(), shipped->end());
+    if (Dictionary_LevelData.size() == known) return false;
+
+    ModifyUserDataLevels = true;
+    SaveUserDataLevels(isCloud);
+    return true;
+}
+
+void DataManager::DeleteUserDataLevels() {
+    DeleteStoreRecord(recordKeyOf(xmlUserDataLevels));
+}
+
+void DataManager::SaveUserDataUpgradeStatus() {
+    SaveStoreRecord(recordKeyOf(xmlUserDataUpgradeStatus), serialize(Dictionary_UpgradeStatus));
+}
+
+void DataManager::LoadUserDataUpgradeStatus() {
+    auto statuses = tryToRead<UpgradeStatus>(loadRecordOf(xmlUserDataUpgradeStatus), xmlUserDataUpgradeStatus);
+    if (!statuses) discardRecord(xmlUserDataUpgradeStatus, recordKeyOf(xmlUserDataUpgradeStatus));
+    Dictionary_UpgradeStatus = std::move(*statuses);
+}
+
+std::string DataManager::loadRecordOf(const TextAsset& shippedDefault) {
+    return LoadStoreRecord(recordKeyOf(shippedDefault), shippedDefault.text());
+}
+
+void DataManager::discardRecord(const TextAsset& shippedDefault, std::string_view whatFailed) {
+    DeleteStoreRecord(recordKeyOf(shippedDefault));
+    throw std::runtime_error(fmt::format("Deserialize({}) error", whatFailed));
+}
+
+int DataManager::GetCoins() const {
+    return wrappingAdd(wrappingAdd(UserData.xc, UserData.yc), UserData.zc);
+}
+
+void DataManager::AddCoins(int amount) {
+    UserData.xc = wrappingAdd(UserData.xc, amount);
+}
+
+int DataManager::GetStars() const {
+    int stars = 0;
+    for (const auto& [name, level] : Dictionary_LevelData) stars = wrappingAdd(stars, starsOf(level));
+    return stars;
+}
+
+int DataManager::GetLevelNumber(std::string_view levelName) const {
+    const auto level = Dictionary_LevelData.find(levelName);
+    const bool isKnown = level != Dictionary_LevelData.end();
+    return static_cast<int>(level - Dictionary_LevelData.begin()) + (isKnown ? 1 : 0);
+}
+
+}  // namespace ember
