@@ -1,0 +1,52 @@
+#include "app/application.h"
+
+#include <optional>
+#include <random>
+
+#include "engine/base/log.h"
+#include "engine/device/desktop_loop.h"
+#include "engine/device/window.h"
+#include "scenes/scenes.h"
+
+namespace ember {
+namespace {
+
+constexpr const char* title = "Emberline";
+
+}  // namespace
+
+int Application::run(const std::function<std::filesystem::path()>& profileFolder,
+                     const std::function<void(Application&)>& play) {
+    std::optional<Log> log;
+    World::Exit exit;
+    try {
+        const auto profile = profileFolder();
+        std::filesystem::create_directories(profile);
+        log.emplace(Log::toFile(profile / "game.log"));
+
+        Application application(profile);
+        play(application);
+        exit = world().exit().value_or(exit);
+    } catch (const std::exception& error) {
+        exit = {EXIT_FAILURE, error.what()};
+    }
+
+    if (!exit.message.empty()) {
+        logError("{} has to stop: {}", title, exit.message);
+        Window::showFailure(title, exit.message);
+    }
+    return exit.code;
+}
+
+Application::Application(const std::filesystem::path& profile)
+    : platform_(programFolder() / "assets", profile), engine_({.seed = static_cast<int>(std::random_device()())}) {
+    registerScenes(services_);
+}
+
+void Application::playInWindow() {
+    Window window(title);
+    window.setIcon(Bitmap::load(resources().path("pictures/ui/window_icon.png")));
+    runDesktopLoop(engine_, window);
+}
+
+}  // namespace ember

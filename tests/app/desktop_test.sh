@@ -1,0 +1,31 @@
+#!/usr/bin/env bash
+# Starts the real program on a virtual display, as a player would, and on a profile that it cannot use.
+set -euo pipefail
+game=$1
+XDG_DATA_HOME=$(mktemp -d)
+export XDG_DATA_HOME
+trap 'rm -rf "$XDG_DATA_HOME"' EXIT
+profile=$XDG_DATA_HOME/emberline
+cd /
+
+fail() {
+    echo "$1" >&2
+    exit 1
+}
+
+timeout --preserve-status 60 "$game" &
+running=$!
+timeout 50 xdotool search --sync --onlyvisible --name '^Emberline$' >/dev/null || fail "No window opened"
+sleep 2
+# SDL reports this signal as it reports the close button.
+kill -TERM $running
+wait $running || fail "Closing the window ended the game with code $?"
+grep -q 'Drawing with' "$profile/game.log" || fail "The log does not name the graphics device"
+! grep 'error:' "$profile/game.log" || fail "Errors were logged"
+
+# Without a display there is no message box to wait for.
+echo 'not a database' >"$profile/store.db"
+rm -f "$profile"/store.db-*
+! complaint=$(env -u DISPLAY -u WAYLAND_DISPLAY timeout 60 "$game" 2>&1) || fail "The game ran on a broken store"
+[[ $complaint == *"$profile/store.db"* ]] || fail "The error does not name the store: $complaint"
+[[ $(<"$profile/store.db") == 'not a database' ]] || fail "The broken store was overwritten"
