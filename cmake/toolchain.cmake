@@ -15,6 +15,9 @@ if(CCACHE)
                                     ${CCACHE})
 endif()
 
+# A program keeps only the code that it can reach.
+add_link_options(-Wl,--gc-sections)
+
 find_program(MOLD mold)
 if(MOLD)
     add_link_options(-fuse-ld=mold)
