@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -75,6 +76,11 @@ public:
     bool CheckContainsPanelWeapon(Vec2 cPoint) const;
 
     // Buying.
+
+    /// What the digit keys buy, from 1 on; also the order of the buy bar.
+    static constexpr std::array<std::string_view, 8> towersByKey{
+        "TOWER_MACHINE_GUN", "TOWER_NITROGEN",     "TOWER_LAZER",    "TOWER_ROCKET_LAUNCHER",
+        "TOWER_LIGHTNING",   "TOWER_FLAMETHROWER", "TOWER_HOWITZER", "TOWER_TORNADO"};
 
     /// Each is named as its kind is, and carries a `ButtonData`.
     std::vector<Ref<Object>> ButtonTowerObjects;

@@ -1,5 +1,4 @@
 #include <algorithm>
-#include <array>
 #include <ranges>
 
 #include "core/data_level.h"
@@ -19,18 +18,13 @@
 namespace ember {
 namespace {
 
-/// What the digit keys buy, from 1 on.
-constexpr std::array<std::string_view, 8> towersByKey{"TOWER_MACHINE_GUN",     "TOWER_NITROGEN",  "TOWER_LAZER",
-                                                      "TOWER_ROCKET_LAUNCHER", "TOWER_LIGHTNING", "TOWER_FLAMETHROWER",
-                                                      "TOWER_HOWITZER",        "TOWER_TORNADO"};
-
 bool isBuyKeyHeld(int index) {
     return input().isHeld(Key::Digit1 + index) || input().isHeld(Key::Keypad1 + index);
 }
 
 bool isDragHeld() {
     return input().isHeld(Key::MouseLeft) ||
-           std::ranges::any_of(std::views::iota(0, int{towersByKey.size()}), isBuyKeyHeld);
+           std::ranges::any_of(std::views::iota(0, int{EngineTower::towersByKey.size()}), isBuyKeyHeld);
 }
 
 void showGrid(bool isShown) {
