@@ -160,6 +160,7 @@ Layout::Layout(LevelPlan levelPlan, const PropCatalogue& catalogue) : plan(std::
     for (const PlacedProp& prop : plan.props) build(*this, catalogue.place(prop.name, prop.pose));
     checkLanes(*this);
     for (const PlacedProp& prop : destinationsOf(plan)) build(*this, catalogue.place(prop.name, prop.pose));
+    std::ranges::stable_partition(solids, [](const Solid& solid) { return solid.top == 0; });  // paint goes on first
     scatterRocks(*this, dice);
     plantTrees(*this, dice);
 }

@@ -3,6 +3,8 @@
 namespace ember {
 namespace {
 
+constexpr float cliffHeight = 2.4f;
+
 struct Surface {
     vec3 colour;
     float height;
@@ -68,7 +70,7 @@ Surface snowAt(const Spot& at) {
 Surface coastAt(const Spot& at) {
     const float tussocks = fractal(at.p * 1.2f, 3), drift = fractal(at.p * 0.14f + 40.f, 3);
     const float beach = glm::max(fade(2.5f, 1.7f, at.shore + tussocks * 1.3f - drift * 2.6f),
-                                 fade(0.4f, 0.55f, drift + tussocks * 0.3f));
+                                 0.75f * fade(0.2f, 0.65f, drift + tussocks * 0.2f));
     const vec3 sand = at.palette.soil(0.72f + tussocks * 0.2f + drift * 0.3f);
     const vec3 grass = at.palette.land(at.tone + tussocks * 0.25f + fade(5, 2, at.shore) * 0.22f);
     return {glm::mix(grass, sand, beach), glm::mix(0.06f + tussocks * 0.07f, ripples(at.p, 2.4f) * 0.006f, beach)};
@@ -89,26 +91,29 @@ Surface ashAt(const Spot& at) {
             at.palette.water(0.3f + embers * 0.35f) * crack * embers};
 }
 
-/// The height and colour of bare rock `depth` units in from its foot. Blocks take the height of their centres, which
-/// breaks a slope into ledges.
-Surface rockAt(const Layout& layout, const Field& field, vec2 p, bool summit) {
-    const Palette& palette = paletteOf(layout);
-    const vec2 bent = p + swirl(p * 1.1f) * 0.3f;
-    const Cell block = cellAt(bent * 0.8f), chip = cellAt(bent * 2.3f);
-    const float depth = -field(p + block.toCentre * 0.62f + chip.toCentre * 0.16f);
-    const float grain = fractal(p * 2.2f, 3);
+/// The ridges and gullies of a mountain `depth` units in from its foot.
+float summitAt(vec2 p, float depth) {
+    const vec2 bent = p + swirl(p * 0.3f) * 1.2f;
+    const float ridges = 1.3f - 4.2f * std::abs(noise(bent * 0.15f)) - 1.1f * std::abs(noise(bent * 0.42f));
+    return glm::max(depth - 1.3f, 0.f) * 0.3f + fade(0.8f, 4, depth) * (ridges + 1.2f);
+}
 
-    float height = 1.9f * glm::clamp(depth / (Layout::cliffWidth - 0.3f), 0.f, 1.f);
-    if (summit) {
-        const vec2 ridge = p + block.toCentre * 0.4f + layout.noiseOrigin;
-        height +=
-            glm::max(depth - 1.3f, 0.f) * 0.32f + fade(1, 3, depth) * (0.9f - 2.6f * std::abs(noise(ridge * 0.2f)));
-    }
-    const float cleft = fade(0.1f, 0, block.toEdge) * 0.7f * block.luck.y + fade(0.1f, 0, chip.toEdge) * 0.2f;
-    height += glm::dot(block.toCentre, block.luck - 0.5f) * 0.5f + glm::dot(chip.toCentre, chip.luck - 0.5f) * 0.14f;
+/// Bare rock that rises from the outline in `field`. Blocks take the height of their centres, which breaks the face
+/// into ledges; higher up they weather away.
+Surface rockAt(const Layout& layout, const Field& field, vec2 p, bool summit) {
+    const vec2 bent = p + swirl(p * 1.1f) * 0.25f;
+    const Cell block = cellAt(bent * 0.62f), chip = cellAt(bent * 1.9f);
+    const float depth = -field(p + block.toCentre * 0.7f + chip.toCentre * 0.16f);
+    const float grain = fractal(p * 1.6f, 4);
+    const float broken = summit ? 1 - 0.7f * fade(1.5f, 3.5f, -field(p) + noise(p * 0.3f) * 3) : 1;
+
+    float height = cliffHeight * glm::clamp(depth / (Layout::cliffWidth - 0.3f), 0.f, 1.f);
+    if (summit) height += summitAt(p + block.toCentre * 0.3f * broken + layout.noiseOrigin, -field(p));
+    const float cleft = (fade(0.08f, 0, block.toEdge) * 0.7f * block.luck.y + fade(0.1f, 0, chip.toEdge) * 0.12f) * broken;
+    height += (glm::dot(block.toCentre, block.luck - 0.5f) * 0.6f + glm::dot(chip.toCentre, chip.luck - 0.5f) * 0.1f) * broken;
     const float strata = noise({height * 2.4f, 0.5f});
-    return {palette.rock(0.5f + height * 0.06f + strata * 0.35f + block.luck.x * 0.16f + grain * 0.3f - cleft * 0.45f),
-            height + grain * 0.06f - cleft * 0.08f};
+    const float shade = 0.45f + height * 0.06f + strata * 0.3f + block.luck.x * 0.14f * broken + grain * 0.25f;
+    return {paletteOf(layout).rock(shade - cleft * 0.45f), height + grain * 0.1f - cleft * 0.08f};
 }
 
 }  // namespace
@@ -136,7 +141,7 @@ void paintLand(Canvas& canvas, const Layout& layout) {
 
 void paintCliffs(Canvas& canvas, const Layout& layout) {
     // How much of the land's own cover clings to the rock, by landscape.
-    constexpr float clinging[] = {-0.08f, -0.3f, 0.12f, -0.04f, -0.25f};
+    constexpr float clinging[] = {0, -0.3f, 0.26f, -0.04f, -0.15f};
     const float cling = clinging[static_cast<int>(layout.plan.landscape)];
     const Palette& palette = paletteOf(layout);
 
@@ -152,11 +157,12 @@ void paintCliffs(Canvas& canvas, const Layout& layout) {
         const Surface rock = rockAt(layout, summit ? layout.crag : layout.plateau, p, summit);
         const float risen = fade(0.15f, -0.1f, foot + patches * 0.4f);
         const float onTop = summit ? 0 : fade(0.25f, -0.1f, foot + Layout::cliffWidth - patches * 0.9f);
-        const float overgrown = glm::max(onTop, fade(0.1f, 0.22f, patches + cling) * fade(-0.6f, -1.6f, foot));
+        const float drifts = noise(p * 0.2f - layout.noiseOrigin) * 0.7f + patches * 0.4f;
+const float overgrown = glm::max(onTop, fade(0.08f, 0.2f, drifts + cling) * fade(-1, -2.6f, foot));
         canvas.tint(i, rock.colour, risen * (1 - overgrown));
-        canvas.colour[i] *= 1 + onTop * 0.07f;
+        canvas.colour[i] *= 1 + onTop * 0.09f;
         canvas.glow[i] *= 1 - risen * (1 - onTop);
-        canvas.height[i] += glm::mix(glm::max(rock.height, 0.f), 2.f, onTop) * risen;
+        canvas.height[i] += glm::mix(glm::max(rock.height, 0.f), cliffHeight + 0.1f, onTop) * risen;
     });
 }
 

@@ -99,8 +99,8 @@ void paintSpan(Canvas& canvas, const Layout& layout, const Road& road, const Pos
     const bool timber = !road.paved && landscape != Landscape::ash && landscape != Landscape::desert;
     const float shade = 0.9f + 0.2f * jitter(static_cast<int>(step), 0).x,
                 snow = landscape == Landscape::snow ? 0.3f : 0;
-    const vec3 deck = timber ? rgb(0x9c7a50) * shade : rgb(0x99948a) * (0.5f + shade / 2);
-    const vec3 rail = timber ? rgb(0x6a4c30) : rgb(0xb9b3a5);
+    const vec3 deck = timber ? rgb(0x9d8a6c) * shade : rgb(0x99948a) * (0.5f + shade / 2);
+    const vec3 rail = timber ? rgb(0x6e583e) : rgb(0xb9b3a5);
 
     paintSolid(canvas, {Shape::box, pose, {0.62f, road.width + 0.2f}, 0, 0.2f + step % 2 * 0.012f, deck}, snow);
     for (const float side : {-1.f, 1.f}) {

@@ -11,11 +11,14 @@ float caustics(vec2 p) {
 }
 
 void paintLava(Canvas& canvas, const Palette& palette, int i, vec2 p, float depth) {
-    const Cell raft = cellAt(p * 0.9f + swirl(p * 0.7f) * 0.7f);
-    const float churn = fractal(p * 0.8f + swirl(p * 0.5f) * 1.5f, 4);
-    const float open = fade(0, 1.8f, depth) * (0.5f + noise(p * 0.2f) * 1.1f);
-    const float crust = fade(0, 0.16f, raft.toEdge - open * (0.15f + raft.luck.x * 0.75f) + churn * 0.15f);
-    const float heat = (0.5f + open * 0.42f + churn * 0.55f) * (1 - crust * 0.85f);
+    const vec2 flow = p + swirl(p * 0.22f) * 2.2f + swirl(p * 0.9f) * 0.35f;
+    const Cell raft = cellAt(flow * 0.8f), scab = cellAt(flow * 2.6f);
+    const float churn = fractal(flow * vec2(0.5f, 1.3f), 4);
+    const float open = fade(0.1f, 1.5f, depth) * fade(-0.4f, 0.25f, noise(p * 0.22f) + churn * 0.3f);
+    const float seam = glm::min(raft.toEdge, scab.toEdge * 0.8f + 0.1f);
+    const float crust = fade(0, 0.2f, seam - open * open * 0.35f + churn * 0.1f) * fade(1, 0.55f, open);
+    const float skin = fade(0, 0.4f, scab.toEdge) * 0.08f;
+    const float heat = (0.48f + open * 0.26f + churn * 0.45f - skin) * (1 - crust * 0.85f);
 
     const float wet = fade(-0.05f, 0.1f, depth);
     canvas.tint(i, palette.soil(0.2f + churn) * crust, wet);
@@ -52,7 +55,7 @@ void paintSea(Canvas& canvas, const Layout& layout, int i, vec2 p, float depth) 
     if (layout.plan.landscape == Landscape::snow) return paintIce(canvas, layout, i, p, depth);
 
     const float froth = fractal(p * 3.2f, 3), swell = noise(p * 0.45f);
-    float foam = fade(0.2f + swell * 0.25f, 0.03f, depth + froth * 0.22f) * fade(-0.04f, 0.02f, depth);
+    float foam = fade(0.24f + swell * 0.18f, 0.03f, depth + froth * 0.22f) * fade(-0.04f, 0.02f, depth);
     if (layout.plan.landscape == Landscape::coast) {
         const float breaker = depth + swell * 0.9f + froth * 0.3f - 1.05f;
         foam += fade(-0.06f, 0, breaker) * fade(0.45f, 0, breaker) *
