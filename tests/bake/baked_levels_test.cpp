@@ -1,8 +1,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-
 #include <nlohmann/json.hpp>
 #include <pugixml.hpp>
+
 #include <set>
 
 #include "terrain/layout/curve.h"
@@ -80,7 +80,9 @@ TEST(BakedLevels, EveryRoadHasRoomForADefenceInTheOpeningView) {
             const Curve lane = pointsOf(road["lanes"][0]);
             Curve towers;
             Raster<char>(clearOfBars, 2).forEach([&](int, vec2 place) {
-                const auto isWithin = [&](float reach) { return [=](vec2 p) { return glm::distance(p, place) < reach; }; };
+                const auto isWithin = [&](float reach) {
+                    return [=](vec2 p) { return glm::distance(p, place) < reach; };
+                };
                 if (level.fitsTower(place, towerRadius) && std::ranges::any_of(lane, isWithin(shortestRange)) &&
                     std::ranges::none_of(towers, isWithin(2 * towerRadius))) {
                     towers.push_back(place);
@@ -100,7 +102,8 @@ TEST(BakedLevels, TheCampaignUsesEveryEnemyModeAndFormation) {
             used[found.attribute().name()].insert(found.attribute().value());
         }
     }
-    for (const auto& [kind, facts] : parseRoster(readFile(ENEMY_TABLE))) EXPECT_TRUE(used["name"].contains(kind)) << kind;
+    for (const auto& [kind, facts] : parseRoster(readFile(ENEMY_TABLE)))
+        EXPECT_TRUE(used["name"].contains(kind)) << kind;
     EXPECT_THAT(used["type"], testing::ElementsAre("line", "parallel", "rand"));
     EXPECT_THAT(used["position"], testing::ElementsAre("2", "3", "4", "5", "6", "rand"));
 }

@@ -1,6 +1,5 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-
 #include <nlohmann/json.hpp>
 #include <pugixml.hpp>
 
@@ -44,10 +43,10 @@ TEST(Layout, TowersStandOnlyOnOpenGround) {
         vec2 at;
         bool buildable;
     } places[] = {
-        {"road", {5, 1.5f}, false},       {"verge", {5, 2.2f}, true},        {"base", {22, 2.5f}, false},
-        {"lake", {-16.5f, 10}, false},    {"island", {-22, 10}, true},       {"cliff", {-22, -3.3f}, false},
-        {"plateau", {-22, -6.5f}, true},  {"crag", {-4, -9}, false},         {"turned shed", {0, 8.5f}, false},
-        {"beside it", {2.5f, 6}, true},   {"field", {10, 5}, true},
+        {"road", {5, 1.5f}, false},      {"verge", {5, 2.2f}, true},  {"base", {22, 2.5f}, false},
+        {"lake", {-16.5f, 10}, false},   {"island", {-22, 10}, true}, {"cliff", {-22, -3.3f}, false},
+        {"plateau", {-22, -6.5f}, true}, {"crag", {-4, -9}, false},   {"turned shed", {0, 8.5f}, false},
+        {"beside it", {2.5f, 6}, true},  {"field", {10, 5}, true},
     };
     for (const auto& place : places) EXPECT_EQ(layout.clearance(place.at) > 0, place.buildable) << place.what;
 }
@@ -60,7 +59,8 @@ TEST(Layout, RejectsABadPlanByTheOffendingValue) {
         {R"({"props": {"castle": "0,9"}})", "unknown prop \"castle\""},
         {R"({"props": {"shed": "0,1"}})", "\"Road\" runs into a prop"},
         {R"({"roads": [{"name": "A", "points": "-20,0 20,0"}]})", "\"A\" starts in sight"},
-        {R"({"roads": [{"name": "A", "points": "-35,0 9,0"}, {"name": "A", "points": "-35,0 9,0"}]})", "two roads \"A\""},
+        {R"({"roads": [{"name": "A", "points": "-35,0 9,0"}, {"name": "A", "points": "-35,0 9,0"}]})",
+         "two roads \"A\""},
         {R"({"roads": [{"name": "A", "kind": "sea", "points": "-35,0 20,0"}]})", "\"A\" runs aground"},
         {R"({"roads": [{"name": "A", "kind": "air", "points": "-35,0 20,0"}]})", "where no base is"},
     };
@@ -105,7 +105,8 @@ TEST(WaveScript, RejectsWhatTheGameCouldNotSpawn) {
         {"wave Road: 1 Tank | Road: 1 Scout", "\"Road\" is named twice"},
     };
     for (const auto& bad : cases) {
-        EXPECT_THAT([&] { WaveScript(bad.first, roads, roster); }, ThrowsMessage<std::runtime_error>(HasSubstr(bad.second)));
+        EXPECT_THAT([&] { WaveScript(bad.first, roads, roster); },
+                    ThrowsMessage<std::runtime_error>(HasSubstr(bad.second)));
     }
 }
 

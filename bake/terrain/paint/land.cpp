@@ -109,8 +109,10 @@ Surface rockAt(const Layout& layout, const Field& field, vec2 p, bool summit) {
 
     float height = cliffHeight * glm::clamp(depth / (Layout::cliffWidth - 0.3f), 0.f, 1.f);
     if (summit) height += summitAt(p + block.toCentre * 0.3f * broken + layout.noiseOrigin, -field(p));
-    const float cleft = (fade(0.08f, 0, block.toEdge) * 0.7f * block.luck.y + fade(0.1f, 0, chip.toEdge) * 0.12f) * broken;
-    height += (glm::dot(block.toCentre, block.luck - 0.5f) * 0.6f + glm::dot(chip.toCentre, chip.luck - 0.5f) * 0.1f) * broken;
+    const float cleft =
+        (fade(0.08f, 0, block.toEdge) * 0.7f * block.luck.y + fade(0.1f, 0, chip.toEdge) * 0.12f) * broken;
+    height += (glm::dot(block.toCentre, block.luck - 0.5f) * 0.6f + glm::dot(chip.toCentre, chip.luck - 0.5f) * 0.1f) *
+              broken;
     const float strata = noise({height * 2.4f, 0.5f});
     const float shade = 0.45f + height * 0.06f + strata * 0.3f + block.luck.x * 0.14f * broken + grain * 0.25f;
     return {paletteOf(layout).rock(shade - cleft * 0.45f), height + grain * 0.1f - cleft * 0.08f};
@@ -158,7 +160,7 @@ void paintCliffs(Canvas& canvas, const Layout& layout) {
         const float risen = fade(0.15f, -0.1f, foot + patches * 0.4f);
         const float onTop = summit ? 0 : fade(0.25f, -0.1f, foot + Layout::cliffWidth - patches * 0.9f);
         const float drifts = noise(p * 0.2f - layout.noiseOrigin) * 0.7f + patches * 0.4f;
-const float overgrown = glm::max(onTop, fade(0.08f, 0.2f, drifts + cling) * fade(-1, -2.6f, foot));
+        const float overgrown = glm::max(onTop, fade(0.08f, 0.2f, drifts + cling) * fade(-1, -2.6f, foot));
         canvas.tint(i, rock.colour, risen * (1 - overgrown));
         canvas.colour[i] *= 1 + onTop * 0.09f;
         canvas.glow[i] *= 1 - risen * (1 - onTop);

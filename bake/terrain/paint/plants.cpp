@@ -45,7 +45,8 @@ public:
                 feather(root, tip, reach * 0.26f, green * 1.12f);
                 if (!dice_.chance(snow)) continue;
                 const Tip drift = between(root, tip, dice_.between(0.68f, 0.85f));
-                canvas_.stroke({root.at, root.height + 0.06f, root.radius * 1.1f}, {drift.at, drift.height + 0.08f, 0.04f + reach * 0.06f}, palette_.land(0.9f));
+                canvas_.stroke({root.at, root.height + 0.06f, root.radius * 1.1f},
+                               {drift.at, drift.height + 0.08f, 0.04f + reach * 0.06f}, palette_.land(0.9f));
             }
         }
     }
@@ -107,9 +108,9 @@ private:
                      from.radius * 0.62f};
         canvas_.stroke(from, to, palette_.leaves(1 - forksLeft * 0.16f));
         if (forksLeft == 0) {
-if (dice_.chance(0.06f)) canvas_.ball({to.at, to.height, 0.045f}, 1, palette_.water(0.7f) * 1.3f);
-return;
-}
+            if (dice_.chance(0.06f)) canvas_.ball({to.at, to.height, 0.045f}, 1, palette_.water(0.7f) * 1.3f);
+            return;
+        }
         for (const float turn : {-0.5f, 0.5f})
             fork(to, angle + turn, length * dice_.between(0.5f, 0.75f), forksLeft - 1);
     }

@@ -54,7 +54,7 @@ void digCrater(Canvas& canvas, const Solid& crater) {
         const float rays = noise(local / (glm::length(local) + 0.01f) * 4.f + crater.pose.at);
         canvas.height[i] += crater.top * (0.35f * fade(0.5f, 0, std::abs(out - 0.95f)) - fade(0.95f, 0.1f, out));
         canvas.height[i] += fractal(p * 4.f, 2) * 0.06f * fade(1.6f, 0.9f, out);
-canvas.tint(i, crater.colour * (0.6f + 0.9f * out), 0.85f * fade(1.5f + rays * 0.7f, 0.7f, out));
+        canvas.tint(i, crater.colour * (0.6f + 0.9f * out), 0.85f * fade(1.5f + rays * 0.7f, 0.7f, out));
     });
 }
 
@@ -76,7 +76,8 @@ void paintSolid(Canvas& canvas, const Solid& solid, float snow) {
         const float wear = fractal(p * 1.1f, 4);
         vec3 paint = solid.colour * texture.shade * (1 + wear * 0.22f);
         if (solid.finish == Finish::rust) paint = glm::mix(paint, rgb(0x6e3f26), fade(-0.1f, 0.3f, wear) * 0.8f);
-        const float snowed = solid.finish == Finish::glow ? 0 : snow * fade(-0.3f, 0.4f, noise(p * 0.45f) + wear * 0.3f);
+        const float snowed =
+            solid.finish == Finish::glow ? 0 : snow * fade(-0.3f, 0.4f, noise(p * 0.45f) + wear * 0.3f);
         paint = glm::mix(paint, snowColour, snowed);
 
         if (solid.top == 0) {
@@ -97,10 +98,10 @@ void paintProps(Canvas& canvas, const Layout& layout) {
     const Palette& palette = paletteOf(layout);
     const bool snowy = layout.plan.landscape == Landscape::snow;
     for (const Solid& solid : layout.solids) {
-// Roofs keep their snow; yards and runways are swept.
-const bool roof = solid.shape != Shape::box && solid.top > solid.eaves;
-paintSolid(canvas, solid, !snowy ? 0 : roof ? 0.75f : 0.25f);
-}
+        // Roofs keep their snow; yards and runways are swept.
+        const bool roof = solid.shape != Shape::box && solid.top > solid.eaves;
+        paintSolid(canvas, solid, !snowy ? 0 : roof ? 0.75f : 0.25f);
+    }
 
     Dice dice(layout.plan.seed + 1);
     for (const Patch& rock : layout.rocks) {
