@@ -1,7 +1,11 @@
 #include "scenes/scenes.h"
 
+#include "scenes/front/front_end.h"
+
 namespace ember {
 
-void registerScenes([[maybe_unused]] LocalServices& services) {}
+void registerScenes([[maybe_unused]] LocalServices& services) {
+    registerFrontEnd();
+}
 
 }  // namespace ember

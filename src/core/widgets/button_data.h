@@ -32,6 +32,7 @@ public:
     void EnableButton();
     void DisableButton();
     void LockButton();
+    void setButtonEnabled(bool enabled) { enabled ? EnableButton() : DisableButton(); }
 
     /// Only the appearance: the button responds as it did before.
     void EnableImageButton();
