@@ -1,10 +1,12 @@
 #include "scenes/scenes.h"
 
 #include "scenes/front/front_end.h"
+#include "scenes/services/service_screens.h"
 
 namespace ember {
 
-void registerScenes([[maybe_unused]] LocalServices& services) {
+void registerScenes(LocalServices& services) {
+    attachServiceScreens(services);
     registerFrontEnd();
 }
 

@@ -16,6 +16,12 @@ float Input::axis(std::string_view name) const {
     throw std::invalid_argument(fmt::format("There is no input axis \"{}\"", name));
 }
 
+bool Input::takePress(Key key) {
+    if (!wasPressed(key)) return false;
+    held_[index(key)] = changed_[index(key)] = false;
+    return true;
+}
+
 void Input::releaseAll() {
     for (const Touch& touch : touches_) feed(TouchChanged{touch.id, TouchPhase::Ended, touch.position});
     for (Key key = Key::A; key != Key::count; key = key + 1)

@@ -77,6 +77,8 @@ public:
     bool isHeld(Key key) const { return held_[index(key)]; }
     bool wasPressed(Key key) const { return changed_[index(key)] && isHeld(key); }
     bool wasReleased(Key key) const { return changed_[index(key)] && !isHeld(key); }
+    /// Whether the key was pressed in this frame. If so it counts as up from here on, and nobody sees it released.
+    bool takePress(Key key);
 
     /// In pixels: the first finger where there is one, else the mouse.
     Vec2 mousePosition() const { return mouse_; }
