@@ -424,9 +424,9 @@ private:
     void saveBeforeLeaving();
     void leaveFor(const std::string& scene);
 
-    SavedWave captureWave(const std::string& levelName) const;
-    void restoreWave(const SavedWave& saved);
-    void showSavedWave(ButtonClickParam& row) const;
+    void restoreCounters(const SavedWave& saved);
+    void describeSave(ButtonClickParam& row) const;
+    bool enableIfSaved(ButtonClickParam& row) const;
 
     void record(GameLogBase entry);
     void showTesterSwitches();

@@ -1,8 +1,11 @@
 #include "support/test_game.h"
 
+#include "core/managers.h"
 #include "engine/format/json.h"
 #include "engine/format/parse.h"
 #include "engine/storage/files.h"
+#include "engine/ui/image.h"
+#include "level/engine_level.h"
 #include "scenes/data_manager_template.h"
 #include "scenes/scenes.h"
 
@@ -37,6 +40,25 @@ void TestGame::replaceDocument(TextAsset DataManager::*document, std::string tex
 void TestGame::openScene(const std::string& name) {
     world().loadScene(name);
     frames(2);
+}
+
+void TestGame::openLevel(const std::string& name) {
+    data().UserData.CurrentLevelName = name;
+    openScene(name);
+    waitForLevel();
+}
+
+void TestGame::waitForLevel() {
+    const auto isOpen = [this] {
+        if (!Managers::engineLevel || !level().isStarted()) return false;
+        const Image& cover = *level().ImageBlackBackground;
+        return !cover.raycastTarget && cover.shownColor().a == 0;
+    };
+    if (!waitUntil(isOpen)) throw std::runtime_error("The level did not start");
+}
+
+EngineLevel& TestGame::level() const {
+    return *Managers::engineLevel;
 }
 
 std::vector<std::string> TestGame::events(std::string_view name) const {

@@ -8,6 +8,8 @@
 
 namespace ember {
 
+class EngineLevel;
+
 /// The whole game, headless: the engine with the local services and every scene. It begins with no scene loaded.
 class TestGame : public TestEngine {
 public:
@@ -17,6 +19,9 @@ public:
 
     /// In that scene, with the data manager Started beforehand, as if the player had come from another scene.
     static TestGame inScene(const std::string& name, const TestSetup& setup = {}) { return {name, setup}; }
+
+    /// In that shipped level, ready for the first wave. Tests of the rules use `TestBattle` instead.
+    static TestGame inLevel(const std::string& name, const TestSetup& setup = {}) { return {setup, name}; }
 
     LocalServices& services() { return services_; }
 
@@ -30,6 +35,12 @@ public:
     /// Loads the scene and runs its first frame.
     void openScene(const std::string& name);
 
+    /// Starts a level as the map does, at the selected difficulty, and waits for it.
+    void openLevel(const std::string& name);
+    /// Waits until a level that is being loaded has started, faded in and opened its bars.
+    void waitForLevel();
+    EngineLevel& level() const;
+
     /// The parameters, as JSON, of each analytics event of that name so far.
     std::vector<std::string> events(std::string_view name) const;
 
@@ -38,6 +49,7 @@ private:
         data();
         openScene(scene);
     }
+    TestGame(const TestSetup& setup, const std::string& level) : TestGame(setup) { openLevel(level); }
 
     LocalServices services_;
 };

@@ -44,6 +44,8 @@ public:
     ~World();
 
     void addScene(const std::string& name, SceneRecipe recipe);
+    /// For a scene that exists already.
+    void replaceScene(const std::string& name, SceneRecipe recipe) { lookUp(scenes_, name) = std::move(recipe); }
     bool hasScene(std::string_view name) const { return scenes_.contains(name); }
     std::vector<std::string> sceneNames() const;
     const std::string& activeScene() const { return activeScene_; }

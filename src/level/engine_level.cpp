@@ -1,0 +1,90 @@
+#include "level/engine_level.h"
+
+#include "core/data_level.h"
+#include "core/data_manager.h"
+#include "core/managers.h"
+#include "engine/input/input.h"
+#include "engine/scene/scene.h"
+#include "engine/storage/store.h"
+#include "towers/engine_tower.h"
+
+namespace ember {
+
+void EngineLevel::onFixedStep() {
+    if (isLevelEnd || isGameOver || isFirstWave || !Managers::isGameWork_cached) return;
+    replayTick();
+    ++GamePlayCounter;
+    GamePlayTime += GameTime::fixedStep;
+}
+
+void EngineLevel::onFrame() {
+    if (!isStarted()) return;
+    if (isButtonWaveFlicker) flickerWaveButton();
+    if (input().wasReleased(Key::Escape)) ButtonClick_RESUME_BG();
+}
+
+void EngineLevel::onApplicationPause(bool paused) {
+    if (paused) AppPause();
+}
+
+Vec2 EngineLevel::GetMapSize() const {
+    return Managers::dataLevel->MapSize;
+}
+
+int EngineLevel::GetTowerMountNumber() const {
+    return Managers::dataLevel->SpriteTowerMountNumber;
+}
+
+float EngineLevel::GetElapsedGameTime() const {
+    return gameTime().sinceSceneLoad() - ElapsedTimeLevel + ElapsedTimeLevelLoaded;
+}
+
+float EngineLevel::playDuration() const {
+    return roundHalfToEven(gameTime().realNow() - LevelStartTime);
+}
+
+int EngineLevel::levelNumber() const {
+    return Managers::dataManager->GetLevelNumber(CurrentLevelName);
+}
+
+int EngineLevel::countAttempt(std::string_view counter) const {
+    const std::string key = fmt::format("{} Level {}", counter, levelNumber());
+    const int attempts = wrappingAdd(store().getInt(key), 1);
+    store().setInt(key, attempts);
+    return attempts;
+}
+
+void EngineLevel::SetMoney(int x) {
+    Money = 0;
+    AddMoney(x);
+}
+
+void EngineLevel::AddMoney(int x) {
+    Money = wrappingAdd(Money, x);
+    if (x > 0) MoneyTotal = wrappingAdd(MoneyTotal, x);
+    UpdateUI_Money();
+    Managers::engineTower->EventChangeMoney();
+}
+
+void EngineLevel::SetHealth(int x) {
+    Health = 0;
+    AddHealth(x);
+}
+
+void EngineLevel::AddHealth(int x) {
+    Health = wrappingAdd(Health, x);
+    UpdateUI_Health();
+}
+
+void EngineLevel::SubHealth(int HealthDamage) {
+    HealthSpent = wrappingAdd(HealthSpent, HealthDamage);
+    if (Health > 0) Health = wrappingSubtract(Health, HealthDamage);
+    UpdateUI_Health();
+    if (Health <= 0 && !isGameOver) loseLevel();
+}
+
+void EngineLevel::AddScore(int a) {
+    scores = wrappingAdd(scores, a);
+}
+
+}  // namespace ember

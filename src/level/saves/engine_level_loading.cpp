@@ -1,0 +1,109 @@
+#include "core/data_manager.h"
+#include "core/managers.h"
+#include "engine/render/camera.h"
+#include "engine/scene/scene.h"
+#include "level/engine_level.h"
+#include "level/saves/saved_wave.h"
+#include "strikes/engine_shop.h"
+#include "strikes/engine_strike.h"
+#include "towers/engine_tower.h"
+#include "towers/tower.h"
+
+namespace ember {
+namespace {
+
+bool knowsStrike(const std::string&) {
+    return false;
+}
+
+bool knowsTower(const std::string& name) {
+    const EngineTower& towers = *Managers::engineTower;
+    return towers.Dictionary_TowerData.contains(name) && towers.Dictionary_TowerTemplate.contains(name);
+}
+
+/// Only a tower made from the template can tell.
+bool towerHasBody(const std::string& name) {
+    const Tower& sample = Managers::engineTower->createTower(name, {});
+    sample.object().setActive(false);
+    sample.object().destroy();
+    return static_cast<bool>(sample.spriteTower);
+}
+
+void restore(const SavedWave::PlacedTower& saved) {
+    Tower& tower = Managers::engineTower->createTower(saved.name, saved.position);
+    tower.status = saved.status;
+    tower.UpgradeTimeLeft = saved.upgradeTimeLeft;
+    tower.UpgradeStage = saved.stage;
+    tower.ReloadHellFireTimeLeft = saved.hellFireTimeLeft;
+    tower.setDamageLog(saved.damageDealt);
+    tower.reloadCount = saved.reloadTimeLeft;
+    tower.typeSearchTarget = saved.targetMode;
+    tower.AutoHellFire = saved.autoHellFire;
+    if (tower.gMount && saved.mountAngle) tower.gMount->setAngle(*saved.mountAngle);
+    if (tower.spriteTower) {
+        tower.VirtualAngle = saved.turretAngle.value();
+        tower.gTower->setAngle(tower.VirtualAngle);
+    }
+    tower.isLoadedGame = true;
+    tower.Init();
+
+    // Only now, because `Init` takes the slots that it finds as the ones to cycle through.
+    auto& slots = tower.SearchTargetTypeList;
+    if (saved.priorities.size() == slots.size())
+        for (std::size_t i = 0; i < slots.size(); ++i) slots[i] = saved.priorities[i].value_or(slots[i]);
+    Managers::engineTower->TowerCreateHandler(tower, false);
+}
+
+}  // namespace
+
+bool EngineLevel::LoadGame(const std::string& LevelName, int waveNumber) {
+    DataManager& data = *Managers::dataManager;
+    const std::string key = data.GetLevelSaveName(LevelName, waveNumber);
+    if (!data.CheckStoreRecord(key)) return false;
+    const std::string document = data.LoadStoreRecord(key, "");
+
+    SavedWave saved;
+    try {
+        if (SaveGameXml::ownerOf(document) != SavedWave::Owner{LevelName, SelectedDifficulty}) {
+            data.DeleteStoreRecord(key);
+            return false;
+        }
+        saved = SaveGameXml::read(document, {AllWaves, knowsStrike, knowsTower, towerHasBody});
+    } catch (const std::exception& error) {
+        logError("\"{}\" cannot be loaded: {}", key, error.what());
+        return false;
+    }
+
+    restoreCounters(saved);
+    for (const auto& tower : saved.towers) restore(tower);
+    return true;
+}
+
+void EngineLevel::restoreCounters(const SavedWave& saved) {
+    isPanelShow = saved.barsShown.value_or(isPanelShow);
+    ShowPanels(isPanelShow);
+    CameraMain->object().setPosition(saved.cameraPosition);
+    CameraMain->orthographicSize = saved.cameraSize;
+
+    CurrentWave = saved.currentWave;
+    NextWave = saved.nextWave;
+    secondsRemainingToStartWave = saved.secondsToWave;
+    GamePlayCounter = saved.tick;
+    GamePlayTime = saved.playTime;
+    ElapsedTimeLevelLoaded = saved.elapsedTime;
+
+    SetMoney(saved.money);
+    MoneyTotal = saved.moneyTotal;
+    SetHealth(saved.health);
+    HealthSpent = saved.healthSpent;
+    scores = saved.score;
+    CountBoss = saved.bossesThrough;
+
+    Managers::engineShop->HealthCount = saved.livesBought;
+    Managers::engineShop->MoneyCount = saved.moneyBought;
+    Managers::engineShop->WeaponCount = saved.strikesBought;
+    Managers::engineStrike->WeaponBonusCount = saved.bonusesDropped;
+    DataManager::NumberOfTower = DataManager::NumberOfWeapon = DataManager::NumberOfUnitEnemy = 0;
+}
+
+}  // namespace ember

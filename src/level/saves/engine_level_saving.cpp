@@ -1,0 +1,82 @@
+#include "core/data_manager.h"
+#include "core/managers.h"
+#include "engine/render/camera.h"
+#include "engine/scene/scene.h"
+#include "engine/text/culture.h"
+#include "level/engine_level.h"
+#include "level/saves/saved_wave.h"
+#include "level/saves/wave_keys.h"
+#include "strikes/engine_shop.h"
+#include "strikes/engine_strike.h"
+#include "towers/engine_tower.h"
+#include "towers/tower.h"
+
+namespace ember {
+namespace {
+
+SavedWave::PlacedTower capture(const Tower& tower) {
+    return {.name = tower.UnitName,
+            .status = tower.status,
+            .upgradeTimeLeft = tower.UpgradeTimeLeft,
+            .stage = tower.UpgradeStage,
+            .hellFireTimeLeft = tower.ReloadHellFireTimeLeft,
+            .damageDealt = tower.DamageLog(),
+            .reloadTimeLeft = tower.reloadCount,
+            .targetMode = tower.typeSearchTarget,
+            .priorities = {tower.SearchTargetTypeList.begin(), tower.SearchTargetTypeList.end()},
+            .position = tower.VirtualPosition,
+            .mountAngle = tower.gMount ? std::optional(tower.gMount->angle()) : std::nullopt,
+            .turretAngle = tower.spriteTower ? std::optional(tower.VirtualAngle) : std::nullopt,
+            .autoHellFire = tower.AutoHellFire};
+}
+
+SavedWave capture(const EngineLevel& level, const std::string& levelName) {
+    const EngineShop& shop = *Managers::engineShop;
+    SavedWave saved{.owner = {levelName, level.SelectedDifficulty},
+                    .barsShown = level.isPanelShow,
+                    .currentWave = level.CurrentWave,
+                    .nextWave = level.NextWave,
+                    .secondsToWave = level.secondsRemainingToStartWave,
+                    .money = level.GetMoney(),
+                    .moneyTotal = level.MoneyTotal,
+                    .health = level.GetHealth(),
+                    .healthSpent = level.HealthSpent,
+                    .score = level.scores,
+                    .bossesThrough = level.CountBoss,
+                    .tick = level.GamePlayCounter,
+                    .playTime = level.GamePlayTime,
+                    .elapsedTime = level.GetElapsedGameTime(),
+                    .cameraPosition = level.CameraMain->object().position(),
+                    .cameraSize = level.CameraMain->orthographicSize,
+                    .livesBought = shop.HealthCount,
+                    .moneyBought = shop.MoneyCount,
+                    .strikesBought = shop.WeaponCount,
+                    .bonusesDropped = Managers::engineStrike->WeaponBonusCount};
+    for (const Tower* tower : Managers::engineTower->towers())
+        if (tower->status != UnitStatus::Remove) saved.towers.push_back(capture(*tower));
+    return saved;
+}
+
+}  // namespace
+
+void EngineLevel::AutoSave(bool AutoGameSave) {
+    // A full disk must not stop the battle.
+    if (AutoGameSave) guarded([this] { SaveGame(CurrentLevelName, CurrentWave); });
+    if (CurrentWave > 1) guarded([this] { SaveGameLog(CurrentLevelName, CurrentWave - 1); });
+}
+
+void EngineLevel::SaveGame(const std::string& LevelName, int waveNumber) {
+    DataManager& data = *Managers::dataManager;
+    const WaveKeys keys(LevelName, waveNumber);
+    if (!DataManager::REWRITE_AUTOSAVE_WAVE && data.CheckStoreRecord(keys.save)) return;
+
+    data.SaveStoreRecord(keys.save, SaveGameXml::write(capture(*this, LevelName)));
+    data.SaveStoreRecord(keys.lastWave, std::to_string(waveNumber));
+    data.SaveStoreRecord(keys.date, shortDate(DateTime::now(), data.CurrentCultureName));
+    // The later waves now belong to an earlier run: they stay, but lose their dates.
+    if (DataManager::REWRITE_AUTOSAVE_WAVE)
+        for (int later = waveNumber + 1; later <= AllWaves; ++later) deleteIfStored(WaveKeys(LevelName, later).date);
+    data.SaveStoreRecord(keys.health, std::to_string(Health));
+}
+
+}  // namespace ember

@@ -1,0 +1,100 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/engine_define.h"
+#include "engine/base/math.h"
+#include "level/unit_base.h"
+
+namespace ember {
+
+/// A level at the start of a wave, with no enemy on the map, as plain data. Times are in seconds.
+struct SavedWave {
+    /// Whose save it is.
+    struct Owner {
+        std::string level;
+        std::string difficulty;
+
+        bool operator==(const Owner&) const = default;
+    };
+
+    struct HeldStrike {
+        int chargeLevel = 0;
+        float chargeTimeLeft = 0;
+    };
+
+    struct StrikeButton {
+        std::string name;
+        std::optional<float> restockTimeLeft;
+        /// The next to be launched comes first.
+        std::vector<HeldStrike> held;
+    };
+
+    struct PlacedTower {
+        std::string name;
+        UnitStatus status{};
+        float upgradeTimeLeft = 0;
+        int stage = 0;
+        float hellFireTimeLeft = 0;
+        float damageDealt = 0;
+        float reloadTimeLeft = 0;
+        SEARCH_TARGET_TYPE targetMode{};
+        /// A gap in the document's list is nothing here, and leaves that slot as it is.
+        std::vector<std::optional<SEARCH_TARGET_PRIMARY>> priorities;
+        Vec2 position{0};
+        /// Only for a tower that has a mount, and a body.
+        std::optional<float> mountAngle, turretAngle;
+        bool autoHellFire = false;
+    };
+
+    Owner owner;
+    std::optional<bool> barsShown;
+    int currentWave = 1;
+    int nextWave = 1;
+    int secondsToWave = 0;
+
+    int money = 0;
+    int moneyTotal = 0;
+    int health = 0;
+    int healthSpent = 0;
+    int score = 0;
+    int bossesThrough = 0;
+
+    int tick = 0;
+    float playTime = 0;
+    float elapsedTime = 0;
+
+    Vec2 cameraPosition{0};
+    float cameraSize = 0;
+
+    int livesBought = 0;
+    int moneyBought = 0;
+    int strikesBought = 0;
+    int bonusesDropped = 0;
+
+    std::vector<StrikeButton> strikes;
+    std::vector<PlacedTower> towers;
+};
+
+/// The document that a saved wave is stored as. Every number reads back exactly.
+namespace SaveGameXml {
+
+/// What the level that reads a save has. Strikes and towers that it does not know are passed over unread.
+struct Reader {
+    int waveCount = 0;
+    std::function<bool(const std::string&)> knowsStrike, knowsTower, towerHasBody;
+};
+
+std::string write(const SavedWave& saved);
+
+/// These throw for a text that is malformed, or that holds a value which the game cannot have written.
+SavedWave::Owner ownerOf(std::string_view text);
+SavedWave read(std::string_view text, const Reader& reader);
+
+}  // namespace SaveGameXml
+
+}  // namespace ember

@@ -1,0 +1,151 @@
+#include <fmt/core.h>
+
+#include <cmath>
+#include <limits>
+#include <stdexcept>
+
+#include "engine/format/enum_names.h"
+#include "engine/format/parse.h"
+#include "engine/format/xml.h"
+#include "level/saves/saved_wave.h"
+
+namespace ember {
+namespace {
+
+constexpr int lastTowerStage = 5;
+
+/// The attributes of one element. Whatever is wrong with one throws, naming it.
+class Attributes {
+public:
+    explicit Attributes(pugi::xml_node element) : element_(element) {}
+
+    std::string text(const char* name) const { return element_.attribute(name).value(); }
+    /// There, and not empty.
+    bool has(const char* name) const { return !text(name).empty(); }
+
+    int integer(const char* name, int low = std::numeric_limits<int>::min(),
+                int high = std::numeric_limits<int>::max()) const {
+        const auto value = parseInt(text(name));
+        expect(value && *value >= low && *value <= high, name);
+        return *value;
+    }
+
+    int integerOrZero(const char* name) const { return parseInt(text(name)).value_or(0); }
+
+    float number(const char* name) const {
+        const auto value = parseFloat(text(name));
+        expect(value && std::isfinite(*value), name);
+        return *value;
+    }
+
+    bool flag(const char* name) const {
+        const auto value = parseBool(text(name));
+        expect(value.has_value(), name);
+        return *value;
+    }
+
+    void expect(bool isSound, const char* name) const {
+        if (isSound) return;
+        throw std::invalid_argument(fmt::format(R"("{}" of "{}" cannot be "{}")", name, element_.name(), text(name)));
+    }
+
+private:
+    pugi::xml_node element_;
+};
+
+pugi::xml_node rootOf(const pugi::xml_document& document) {
+    const auto items = elementsNamed(document, "item");
+    if (items.empty()) throw std::invalid_argument("There is no \"item\" element");
+    return items.front();
+}
+
+SavedWave::Owner readOwner(const Attributes& root) {
+    return {root.text("level"), root.text("difficulty")};
+}
+
+SavedWave readCounters(const Attributes& root, int waveCount) {
+    SavedWave saved;
+    saved.owner = readOwner(root);
+    if (root.has("ispaneltower")) saved.barsShown = root.flag("ispaneltower");
+    saved.currentWave = root.integer("cwave", 1, waveCount);
+    saved.nextWave = root.integer("nwave", 1, waveCount);
+    saved.secondsToWave = root.integer("secondsRemainingToStartWave", 0);
+
+    saved.money = root.integer("money");
+    saved.moneyTotal = root.integerOrZero("moneytotal");
+    saved.health = root.integer("health", 1);
+    saved.healthSpent = root.integerOrZero("healthspent");
+    saved.score = root.integerOrZero("scores");
+    saved.bossesThrough = root.integerOrZero("countboss");
+
+    saved.tick = root.integer("gameplaycounter", 0);
+    saved.playTime = root.number("gameplaytime");
+    saved.elapsedTime = root.number("time");
+
+    saved.cameraPosition = {root.number("camera.x"), root.number("camera.y")};
+    saved.cameraSize = root.number("camera.size");
+    root.expect(saved.cameraSize > 0, "camera.size");
+
+    saved.livesBought = root.integerOrZero("healthcount");
+    saved.moneyBought = root.integerOrZero("moneycount");
+    saved.strikesBought = root.integerOrZero("weaponcount");
+    saved.bonusesDropped = root.integerOrZero("weaponbonuscount");
+    return saved;
+}
+
+SavedWave::StrikeButton readStrike(pugi::xml_node element) {
+    const Attributes attributes(element);
+    SavedWave::StrikeButton strike;
+    strike.name = attributes.text("name");
+    if (attributes.has("reloadtimeleft")) strike.restockTimeLeft = attributes.number("reloadtimeleft");
+    for (const pugi::xml_node item : elementsNamed(element, "item")) {
+        const Attributes held(item);
+        strike.held.push_back({held.integer("UpgradeLevel", 0), held.number("FireReloadTimeLeft")});
+    }
+    return strike;
+}
+
+SavedWave::PlacedTower readTower(const Attributes& attributes, const SaveGameXml::Reader& reader) {
+    SavedWave::PlacedTower tower;
+    tower.name = attributes.text("name");
+    tower.position = {attributes.number("position.x"), attributes.number("position.y")};
+
+    tower.status = toEnum<UnitStatus>(attributes.text("status"));
+    const bool isUpgrading = tower.status == UnitStatus::Upgrade;
+    attributes.expect(isUpgrading || tower.status == UnitStatus::Working, "status");
+    tower.stage = attributes.integer("UpgradeStage", -1, isUpgrading ? lastTowerStage - 1 : lastTowerStage);
+
+    tower.upgradeTimeLeft = attributes.number("UpgradeTimeLeft");
+    tower.hellFireTimeLeft = attributes.number("ReloadHellFireTimeLeft");
+    tower.reloadTimeLeft = attributes.number("reloadcount");
+    tower.damageDealt = attributes.number("damagelog");
+    tower.autoHellFire = attributes.has("autohellfire") && attributes.flag("autohellfire");
+
+    tower.targetMode = toEnum<SEARCH_TARGET_TYPE>(attributes.text("typesearchtarget"));
+    const std::string priorities = attributes.text("searchtargettypelist");
+    for (const std::string_view name : split(priorities, ' '))
+        tower.priorities.push_back(name.empty() ? std::nullopt : std::optional(toEnum<SEARCH_TARGET_PRIMARY>(name)));
+
+    if (attributes.has("Mount.eulerAngles")) tower.mountAngle = attributes.number("Mount.eulerAngles");
+    if (attributes.has("angle") || reader.towerHasBody(tower.name)) tower.turretAngle = attributes.number("angle");
+    return tower;
+}
+
+}  // namespace
+
+SavedWave::Owner SaveGameXml::ownerOf(std::string_view text) {
+    return readOwner(Attributes(rootOf(parseXml(text))));
+}
+
+SavedWave SaveGameXml::read(std::string_view text, const Reader& reader) {
+    const pugi::xml_document document = parseXml(text);
+    SavedWave saved = readCounters(Attributes(rootOf(document)), reader.waveCount);
+    for (const pugi::xml_node element : elementsNamed(document, "strike"))
+        if (reader.knowsStrike(element.attribute("name").value())) saved.strikes.push_back(readStrike(element));
+    for (const pugi::xml_node element : elementsNamed(document, "tower"))
+        if (reader.knowsTower(element.attribute("name").value()))
+            saved.towers.push_back(readTower(Attributes(element), reader));
+    return saved;
+}
+
+}  // namespace ember

@@ -1,0 +1,73 @@
+#include "scenes/battle/battle_screen.h"
+
+#include "engine/render/animator.h"
+#include "engine/scene/scene.h"
+#include "frontend/helpers/panel_placement.h"
+#include "level/engine_level.h"
+#include "scenes/battle/tower_controls.h"
+#include "scenes/skin.h"
+#include "strikes/engine_shop.h"
+#include "strikes/engine_strike.h"
+
+namespace ember {
+namespace {
+
+/// Slides a panel in from `away`. A hidden panel is inactive and back in its place, where activating it will show it
+/// when the player has turned the sliding off.
+Slide slide(const EngineLevel& level, Panel panel, Vec2 away) {
+    Object& object = level.objectOf(panel);
+    const auto pose = [&object, away, offset = std::make_shared<Vec2>(0)](float shown) {
+        const Vec2 newOffset = shown > 0 ? away * (1 - shown) : Vec2(0);
+        object.setLocalPosition(object.localPosition() + newOffset - std::exchange(*offset, newOffset));
+        object.setActive(shown > 0);
+    };
+    return {.parameter = std::string(EngineLevel::slideOf(panel)), .duration = 0.2f, .pose = pose};
+}
+
+Slide shopSlide(EngineLevel& level) {
+    Slide shop = slide(level, Panel::Shop, {0, 700});
+    shop.pose = [move = shop.pose, &backdrop = level.BlackBG->add<CanvasGroup>()](float shown) {
+        move(shown);
+        backdrop.alpha = shown > 0 ? shown : 1;
+        backdrop.object().setActive(shown > 0);
+    };
+    return shop;
+}
+
+void addSlides(EngineLevel& level) {
+    constexpr std::pair<Panel, Vec2> hidingPlaces[]{{Panel::TowerBar, {0, -110}},  {Panel::StrikeBar, {-170, 0}},
+                                                    {Panel::BottomBar, {0, -110}}, {Panel::OptionsBar, {300, 0}},
+                                                    {Panel::TopBar, {0, 70}},      {Panel::TowerInfo, {245, 0}}};
+    for (const auto& [panel, away] : hidingPlaces) level.CanvasAC->addSlide(slide(level, panel, away));
+    level.CanvasAC->addSlide(shopSlide(level));
+}
+
+}  // namespace
+
+void addBattleScreen(EngineLevel& level, EngineAudio& audio) {
+    Object& canvas = createCanvas("Canvas");
+    level.CanvasRect = rectOf(canvas);
+    level.CanvasAC = canvas.add<Animator>();
+    level.CanvasAC->realTime = true;
+    level.TransformCursorPathParent = addRect(canvas, "RoadArrows", Layout::centred({0, 0}));
+
+    Object& hud = addRect(canvas, "Hud");
+    hud.add<SetCanvasBounds>().panel = rectOf(hud);
+    addStatusDisplay(level, hud);
+    addBattleButtons(level, hud);
+    addTowers(level, hud);
+
+    level.BlackBG = addRect(hud, "BlackBG");
+    level.Panel_Shop = addRect(hud, "Panel_Shop");
+    level.Panel_Strike = addRect(hud, "Panel_Strike");
+    createObject("EngineStrike").add<EngineStrike>().object().tag = "EngineStrike";
+    createObject("EngineShop").add<EngineShop>().object().tag = "EngineShop";
+    addSlides(level);
+
+    addVictoryScreen(level, canvas);
+    addOptionsScreen(level, audio, canvas);
+    addSavedWaveList(level, canvas);
+    level.ImageBlackBackground = skin::addFade(canvas);
+}
+
+}  // namespace ember

@@ -1,0 +1,90 @@
+#include "engine/render/animation.h"
+#include "engine/scene/scene.h"
+#include "level/engine_level.h"
+#include "scenes/battle/battle_screen.h"
+#include "scenes/battle/follow.h"
+#include "scenes/skin.h"
+
+namespace ember {
+namespace {
+
+using namespace skin;
+
+/// The heart leaps and the lives flash red whenever one is lost.
+void alarmAtLostLives(const EngineLevel& level, Object& heart) {
+    const auto leap = [&heart, &lives = *level.label_Health](float progress) {
+        heart.setLocalScale(lerp(1.6f, 1, easeOut(progress)));
+        lives.color = lerp(bad, text, progress * progress);
+    };
+    auto& alarm = heart.add<Animation>(AnimationClip{.duration = 0.7f, .pose = leap});
+    alarm.realTime = true;
+    follow(heart, [&level, &alarm, spent = 0]() mutable {
+        if (std::exchange(spent, level.HealthSpent) < level.HealthSpent && level.isStarted()) alarm.play();
+    });
+}
+
+void addStatusBar(EngineLevel& level, Object& topBar) {
+    // The plate's upper edge lies beyond the screen's.
+    Object& plate = addPlate(topBar, "Status", Layout::at(anchor::top, {0, 12}, {520, 58}), Plate::Bar);
+    Object& line = addRect(plate, "Line", Layout::fill({16, 4, 18, 12}));
+    Image& heart =
+        addIcon(line, "Heart", {anchor::left, anchor::left, anchor::centre, {14, 0}, {28, 28}}, "icons/lives");
+    level.label_Health =
+        addLabel(line, "Label_Health", Layout::at(anchor::left, {36, 0}, {138, 36}), caption.aligned(Align::Left));
+    level.label_Money = addLabel(line, "Label_Money", Layout::centred({130, 36}), figure.sized(26));
+    level.label_Wave =
+        addLabel(line, "Label_Wave", Layout::at(anchor::right, {0, 0}, {172, 36}), caption.aligned(Align::Right));
+    alarmAtLostLives(level, heart.object());
+}
+
+/// A message on a dark strip that is there only while it has something to say.
+Label& addInfoLine(Object& hud, std::string name, float fromTheTop, const LabelStyle& style) {
+    constexpr Vec2 room{720, 34};
+    Image& strip = addImage(hud, name + "Strip", Layout::at(anchor::top, {0, -fromTheTop}, room), "ui/tag");
+    Label& label = addLabel(strip.object(), std::move(name), Layout::centred(room), style);
+    follow(strip.object(), [&strip, &label, room] {
+        strip.setEnabled(label.object().isActive() && !label.text.empty());
+        if (strip.isEnabled()) rectOf(strip.object()).setSizeDelta({label.layout().extent.x + 36, room.y});
+    });
+    return label;
+}
+
+void addFrameRatePanel(EngineLevel& level, Object& hud) {
+    Object& panel = addImage(hud, "Panel_FPS", Layout::at(anchor::topLeft, {6, -6}, {196, 48}), "ui/tag").object();
+    level.Panel_FPS = panel;
+    const std::pair<Ref<Label>&, const char*> readings[]{{level.label_FPS, "LABEL_FPS"},
+                                                         {level.label_FPS_MIN, "LABEL_FPS_MIN"},
+                                                         {level.label_FPS_AVG, "LABEL_FPS_AVG"},
+                                                         {level.label_FPS_MAX, "LABEL_FPS_MAX"}};
+    for (int index = 0; const auto& [label, key] : readings) {
+        Object& cell = addRect(panel, key, column(index++, 4, 2, Insets::sides(10, 3)));
+        translate(addLabel(cell, "Caption", fromTop(0, 18), note.sized(13)), key);
+        label = addLabel(cell, "Reading", fromBottom(1, 24), caption.sized(19));
+    }
+}
+
+/// Says, in a corner, that the tester's recording or replay is on.
+Label& addTesterLamp(Object& hud, const char* key, float fromTheTop) {
+    const Layout place = Layout::at(anchor::topLeft, {212, -fromTheTop}, {150, 22});
+    Label& lamp = translate(addLabel(hud, key, place, caption.sized(16).tinted(bad).aligned(Align::Left)), key);
+    lamp.object().setActive(false);
+    return lamp;
+}
+
+}  // namespace
+
+void addStatusDisplay(EngineLevel& level, Object& hud) {
+    Object& topBar = addRect(hud, "Panel_Up");
+    level.Panel_Up = topBar;
+    addStatusBar(level, topBar);
+    level.label_Time = addLabel(topBar, "Label_Time", Layout::at(anchor::topRight, {-126, -18}, {88, 28}),
+                                caption.sized(17).aligned(Align::Right));
+
+    level.label_Info_Wave = addInfoLine(hud, "Label_Info_Wave", 54, caption.sized(20));
+    level.label_Info_Air = addInfoLine(hud, "Label_Info_Air", 92, caption.sized(20).tinted(bad));
+    addFrameRatePanel(level, hud);
+    level.label_GameLog = addTesterLamp(hud, "LABEL_GAME_LOG", 8);
+    level.label_GameReplay = addTesterLamp(hud, "LABEL_GAME_REPLAY", 30);
+}
+
+}  // namespace ember
