@@ -168,7 +168,7 @@ Slider& addSlider(Object& parent, std::string name, const Layout& layout, std::f
 
 Image& addProgressBar(Object& parent, std::string name, const Layout& layout, std::string_view fill) {
     Object& track = addImage(parent, std::move(name), layout, "ui/track").object();
-    Image& bar = addImage(track, "Fill", Layout::fill({2, 3, 2, 2}), fill);
+    Image& bar = addImage(track, "Fill", Layout::fill(Insets::all(2.5f)), fill);
     bar.fill = Image::Fill::Horizontal;
     bar.fillAmount = 0;
     return bar;

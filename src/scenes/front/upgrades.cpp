@@ -1,3 +1,4 @@
+#include "core/texts.h"
 #include "core/widgets/button_data.h"
 #include "engine/audio/audio_source.h"
 #include "engine/text/culture.h"
@@ -26,6 +27,25 @@ std::string portraitOf(const std::string& kind) {
     return toLowerCase(kind.starts_with(towerPrefix) ? "towers/icon_" + kind.substr(towerPrefix.size())
                                                      : "icons/" + kind);
 }
+
+/// Names and shows the tower or strike whose upgrade is described.
+class SelectedKind : public Component {
+public:
+    SelectedKind(EngineUpgrade& scene, Image& portrait, Label& name) : scene_(scene), portrait_(portrait), name_(name) {}
+
+    void onLateFrame() override {
+        if (scene_->TowerSelected.empty() || scene_->TowerSelected == shown_) return;
+        shown_ = scene_->TowerSelected;
+        portrait_->sprite = loadSprite(portraitOf(shown_));
+        name_->text = localized(shown_);
+    }
+
+private:
+    Ref<EngineUpgrade> scene_;
+    Ref<Image> portrait_;
+    Ref<Label> name_;
+    std::string shown_;
+};
 
 ButtonData& addTile(Object& group, int number) {
     const float top = headHeight + tilePitch * static_cast<float>(number - 1);
@@ -56,7 +76,7 @@ void addBranch(Object& parent, const Layout& layout, const Branch& branch) {
         const float length = tilePitch * static_cast<float>(branch.upgradesPerKind);
         skin::addImage(group, "Link", Layout::at(anchor::top, {0, -headHeight / 2}, {4, length}), "ui/white",
                        skin::faint);
-        skin::addIcon(group, "Portrait", Layout::at(anchor::top, {0, -3}, {60, 60}), portraitOf(kind));
+        skin::addIcon(group, "Portrait", Layout::at(anchor::top, {0, 0}, {66, 66}), portraitOf(kind));
         auto& list = group.add<UpgradeList>();
         for (int number = 1; number <= branch.upgradesPerKind; ++number)
             list.BtnDataList.emplace_back(addTile(group, number));
@@ -65,10 +85,12 @@ void addBranch(Object& parent, const Layout& layout, const Branch& branch) {
 
 void addDescription(EngineUpgrade& scene, Object& parent) {
     Object& panel = skin::addPlate(parent, "Description", Layout::between({1, 0}, {1, 1}, {.left = -340}));
-    skin::addIcon(panel, "Wrench", Layout::at(anchor::top, {0, -34}, {56, 56}), "icons/wrench", skin::amber);
-    skin::addImage(panel, "Divider", skin::fromTop(106, 2, 24), "ui/divider");
-    scene.labelInfo = skin::addLabel(panel, "Label_Info", Layout::fill({30, 196, 30, 124}),
-                                     skin::body.sized(24).wrapped().aligned(Align::Centre, VerticalAlign::Top));
+    skin::addImage(panel, "Glow", Layout::at(anchor::top, {0, 10}, {240, 200}), "ui/glow", skin::amber.withAlpha(0.18f));
+    Image& portrait = skin::addIcon(panel, "Portrait", Layout::at(anchor::top, {0, -28}, {120, 120}), "ui/emblem");
+    panel.add<SelectedKind>(scene, portrait, skin::addLabel(panel, "Kind", skin::fromTop(150, 40, 28), skin::heading));
+    skin::addImage(panel, "Divider", skin::fromTop(198, 2, 24), "ui/divider");
+    scene.labelInfo = skin::addLabel(panel, "Label_Info", Layout::fill({30, 188, 30, 214}),
+                                     skin::body.sized(23).wrapped().aligned(Align::Centre, VerticalAlign::Top));
 
     const auto buy =
         skin::addButton(panel, "Button_Buy", skin::fromBottom(104, 72, 32),
