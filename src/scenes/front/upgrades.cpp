@@ -31,7 +31,8 @@ std::string portraitOf(const std::string& kind) {
 /// Names and shows the tower or strike whose upgrade is described.
 class SelectedKind : public Component {
 public:
-    SelectedKind(EngineUpgrade& scene, Image& portrait, Label& name) : scene_(scene), portrait_(portrait), name_(name) {}
+    SelectedKind(EngineUpgrade& scene, Image& portrait, Label& name)
+        : scene_(scene), portrait_(portrait), name_(name) {}
 
     void onLateFrame() override {
         if (scene_->TowerSelected.empty() || scene_->TowerSelected == shown_) return;
@@ -85,7 +86,8 @@ void addBranch(Object& parent, const Layout& layout, const Branch& branch) {
 
 void addDescription(EngineUpgrade& scene, Object& parent) {
     Object& panel = skin::addPlate(parent, "Description", Layout::between({1, 0}, {1, 1}, {.left = -340}));
-    skin::addImage(panel, "Glow", Layout::at(anchor::top, {0, 10}, {240, 200}), "ui/glow", skin::amber.withAlpha(0.18f));
+    skin::addImage(panel, "Glow", Layout::at(anchor::top, {0, 10}, {240, 200}), "ui/glow",
+                   skin::amber.withAlpha(0.18f));
     Image& portrait = skin::addIcon(panel, "Portrait", Layout::at(anchor::top, {0, -28}, {120, 120}), "ui/emblem");
     panel.add<SelectedKind>(scene, portrait, skin::addLabel(panel, "Kind", skin::fromTop(150, 40, 28), skin::heading));
     skin::addImage(panel, "Divider", skin::fromTop(198, 2, 24), "ui/divider");
