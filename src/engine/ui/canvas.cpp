@@ -67,11 +67,13 @@ void Canvas::fitToScreen() {
     rectOf(object()).setLayout(Layout::centred(fittedTo_ / scale, fittedTo_ / 2.0f));
 }
 
+Vec2 Canvas::worldPointAt(Vec2 screenPoint) const {
+    const Camera* camera = space_ == Space::World ? Camera::main() : nullptr;
+    return camera ? camera->screenToWorld(screenPoint) : screenPoint;
+}
+
 Object* Canvas::hitTest(Vec2 screenPoint) const {
-    if (!isLive()) return nullptr;
-    if (space_ == Space::Screen) return hitTestBranch(object(), screenPoint, screenPoint);
-    const Camera* camera = Camera::main();
-    return camera ? hitTestBranch(object(), camera->screenToWorld(screenPoint), screenPoint) : nullptr;
+    return isLive() ? hitTestBranch(object(), worldPointAt(screenPoint), screenPoint) : nullptr;
 }
 
 bool Canvas::liesUnder(const Canvas& other) const {

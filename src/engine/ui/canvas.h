@@ -27,6 +27,8 @@ public:
     /// Gives a screen canvas its size and scale. That happens every frame, and `createCanvas` does it at once.
     void fitToScreen();
 
+    /// Where a screen point lies in the space of this canvas's world positions.
+    Vec2 worldPointAt(Vec2 screenPoint) const;
     /// The topmost object that takes the pointer at a screen point, or null.
     Object* hitTest(Vec2 screenPoint) const;
     bool liesUnder(const Canvas& other) const;
