@@ -25,11 +25,16 @@ std::optional<Options> parseOptions(std::span<char*> words) {
     for (std::size_t i = 0; i < words.size(); ++i) {
         const std::string_view word = words[i];
         const bool hasValue = i + 1 < words.size();
-        if (word == "--data" && hasValue) options.data = words[++i];
-        else if (word == "--image" && hasValue) options.image = words[++i];
-        else if (word == "--frames" && hasValue && parseInt(words[i + 1]) > 0) options.frames = toInt(words[++i]);
-        else if (options.scene.empty() && !word.starts_with('-')) options.scene = word;
-        else return std::nullopt;
+        if (word == "--data" && hasValue)
+            options.data = words[++i];
+        else if (word == "--image" && hasValue)
+            options.image = words[++i];
+        else if (word == "--frames" && hasValue && parseInt(words[i + 1]) > 0)
+            options.frames = toInt(words[++i]);
+        else if (options.scene.empty() && !word.starts_with('-'))
+            options.scene = word;
+        else
+            return std::nullopt;
     }
     return options;
 }
@@ -57,8 +62,10 @@ void openScene(Application& application, const Options& options) {
     try {
         world().loadScene(options.scene);
         world().endFrame();
-        if (options.frames) runFrames(application.engine(), *options.frames);
-        else application.playInWindow();
+        if (options.frames)
+            runFrames(application.engine(), *options.frames);
+        else
+            application.playInWindow();
     } catch (const std::exception& error) {
         logError("{}", error.what());
     }

@@ -11,7 +11,9 @@ namespace ember {
 namespace {
 
 /// Twice the area of the triangle; positive when its corners run counter-clockwise.
-float turn(Vec2 a, Vec2 b, Vec2 c) { return (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x); }
+float turn(Vec2 a, Vec2 b, Vec2 c) {
+    return (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x);
+}
 
 bool isClockwise(std::span<const Vec2> outline) {
     float area = 0;

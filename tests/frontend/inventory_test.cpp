@@ -18,7 +18,8 @@ struct Inventory : testing::Test {
         registerWorkbenchScenes({});
     }
 
-    void writeItem(const std::string& name, std::string_view sizeX, std::string_view sizeY, std::string_view more = "") {
+    void writeItem(const std::string& name, std::string_view sizeX, std::string_view sizeY,
+                   std::string_view more = "") {
         writeFile(library / (name + ".xml"), fmt::format("<root><Item name='{}'><SizeX>{}</SizeX><SizeY>{}</SizeY>"
                                                          "<Rarity>Rare</Rarity>{}</Item></root>",
                                                          name, sizeX, sizeY, more));

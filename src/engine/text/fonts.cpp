@@ -15,8 +15,8 @@ namespace {
 constexpr const char* fontFiles[2][2] = {{"fonts/Play-Regular.ttf", "fonts/NotoSansArabic-Regular.ttf"},
                                          {"fonts/Play-Bold.ttf", "fonts/NotoSansArabic-Bold.ttf"}};
 
-std::uint64_t keyOf(char32_t character, Weight weight, int pixelSize = 0) {
-    return character | static_cast<std::uint64_t>(weight) << 32 | static_cast<std::uint64_t>(pixelSize) << 33;
+std::uint64_t keyOf(char32_t character, Weight weight, int variant = 0) {
+    return character | static_cast<std::uint64_t>(weight) << 32 | static_cast<std::uint64_t>(variant) << 33;
 }
 
 /// The glyph in white, with a clear margin that keeps its neighbours in the atlas from bleeding in.
@@ -77,12 +77,14 @@ float Fonts::advance(char32_t character, Weight weight) {
     return advances_[key] = static_cast<float>(units) / face->units_per_EM;
 }
 
-const Fonts::Glyph& Fonts::glyph(char32_t character, Weight weight, int pixelSize) {
-    const std::uint64_t key = keyOf(character, weight, pixelSize);
+const Fonts::Glyph& Fonts::glyph(char32_t character, Weight weight, int pixelSize, int quarters) {
+    const std::uint64_t key = keyOf(character, weight, pixelSize * 4 + quarters);
     if (const auto known = glyphs_.find(key); known != glyphs_.end()) return known->second;
 
     const FT_Face face = faces().faceFor(character, weight);
     FT_Set_Pixel_Sizes(face, 0, static_cast<FT_UInt>(pixelSize));
+    FT_Vector shift{quarters * 16, 0};
+    FT_Set_Transform(face, nullptr, &shift);
     // Light hinting moves outlines only vertically, so the letters keep the widths that they were laid out with.
     const bool failed = FT_Load_Char(face, character, FT_LOAD_RENDER | FT_LOAD_TARGET_LIGHT);
     const Glyph placed = place(withMargin(failed ? FT_Bitmap{} : face->glyph->bitmap),

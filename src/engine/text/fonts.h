@@ -26,8 +26,8 @@ public:
     bool has(char32_t character);
     /// How far the pen moves, as a multiple of the text's size.
     float advance(char32_t character, Weight weight);
-    /// Good until the next call.
-    const Glyph& glyph(char32_t character, Weight weight, int pixelSize);
+    /// Rendered so many quarters of a pixel to the right. Good until the next call.
+    const Glyph& glyph(char32_t character, Weight weight, int pixelSize, int quarters);
 
 private:
     struct Faces;

@@ -165,17 +165,22 @@ void drawText(DrawList& list, const TextLayout& layout, const Placement& toPixel
 
     const bool isUpright = toPixels.x.y == 0 && toPixels.y.x == 0 && toPixels.x.x == toPixels.y.y && toPixels.x.x > 0;
     const bool isPixelExact = isUpright && shownSize <= largestRendered;
+    // Small letters on whole pixels would look unevenly spaced.
+    const float placesPerPixel = renderedSize < 32 ? 4 : 1;
     const float unitsPerTexel = layout.size / static_cast<float>(renderedSize);
 
     for (const auto& letter : layout.letters) {
-        const Fonts::Glyph& glyph = fonts().glyph(letter.character, layout.weight, renderedSize);
         Placement space{.origin = {toPixels.point(letter.origin), 0}};
+        int quarters = 0;
         if (isPixelExact) {
-            space.origin = glm::round(space.origin);
+            const float x = std::round(space.origin.x * placesPerPixel) / placesPerPixel;
+            quarters = truncateToInt((x - std::floor(x)) * 4);
+            space.origin = {std::floor(x), std::round(space.origin.y), 0};
         } else {
             space.x = toPixels.x * unitsPerTexel;
             space.y = toPixels.y * unitsPerTexel;
         }
+        const Fonts::Glyph& glyph = fonts().glyph(letter.character, layout.weight, renderedSize, quarters);
         const Color ink = letter.color && !silhouette ? letter.color->withAlpha(letter.color->a * color.a) : color;
         list.addQuad(*glyph.texture, cornersOf(glyph.area, space), glyph.uv, ink);
     }

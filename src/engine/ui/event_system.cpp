@@ -164,6 +164,9 @@ void EventSystem::drag(Pointer& pointer) {
             sendRelease(event);
             event.pressed = nullptr;
         }
+        // What lies under the pointer is entered anew, now with something in hand.
+        hover(pointer, nullptr);
+        hover(pointer, hitTest(event.position));
     }
     send(event.dragged, &DragHandler::onDrag, event);
 }

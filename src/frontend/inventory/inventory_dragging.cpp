@@ -30,7 +30,9 @@ void DropInventory::restoreColor() {
     if (containerImage) containerImage->color = normalColor;
 }
 
-void DragItemInventory::onCreate() { itemData = object().find<ItemInventory>(); }
+void DragItemInventory::onCreate() {
+    itemData = object().find<ItemInventory>();
+}
 
 void DragItemInventory::onPointerEnter(const PointerEvent&) {
     if (inventory && !inventory->IsDragItem) itemData->ShowLabelItem();

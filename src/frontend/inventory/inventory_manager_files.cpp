@@ -9,7 +9,9 @@
 namespace ember {
 namespace {
 
-std::filesystem::path stateFile() { return folders().data / InventoryManager::INVENTARY_STATE_FILENAME; }
+std::filesystem::path stateFile() {
+    return folders().data / InventoryManager::INVENTARY_STATE_FILENAME;
+}
 
 /// The elements of that name that lie directly in a "root" element.
 std::vector<pugi::xml_node> entriesOf(const pugi::xml_document& document, const char* tag) {
@@ -59,8 +61,10 @@ bool InventoryManager::LoadItems() {
             auto& item = instantiate(ItemInventoryTemplate).get<ItemInventory>();
             item.object().name = file.stem();
             if (const auto empty = readUpToEmptyValue(entry, item.Dictionary_Data)) {
-                if (item.Dictionary_Data.empty()) logError("ERROR атрибут name у тега Item не найден");
-                else logError("ERROR значение переменной {} пустое", *empty);
+                if (item.Dictionary_Data.empty())
+                    logError("ERROR атрибут name у тега Item не найден");
+                else
+                    logError("ERROR значение переменной {} пустое", *empty);
                 return false;
             }
             if (!item.Init()) continue;

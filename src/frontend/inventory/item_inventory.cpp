@@ -34,9 +34,13 @@ bool ItemInventory::Init() {
     return true;
 }
 
-void ItemInventory::ShowLabelItem() { PanelLabelItem->setActive(true); }
+void ItemInventory::ShowLabelItem() {
+    PanelLabelItem->setActive(true);
+}
 
-void ItemInventory::HideLabelItem() { PanelLabelItem->setActive(false); }
+void ItemInventory::HideLabelItem() {
+    PanelLabelItem->setActive(false);
+}
 
 void ItemInventory::SetSpriteItem(std::string_view key) {
     const std::string* value = findIn(Dictionary_Data, key);

@@ -54,7 +54,9 @@ Exhibits cameraExhibits() {
     return {
         {"FadeCamera", "Fades a quad over the view in 20 frames", buildFade},
         {"CameraEffectMouse", "Tilts its object towards the mouse",
-         [](const Bench& bench) { bench.addProp("enemies/boss_airship").add<CameraEffectMouse>().range = {50, 30}; }},
+         [](const Bench& bench) {
+             bench.addProp("enemies/boss_airship").add<CameraEffectMouse>().range = {50, 30};
+         }},
         {"MouseRts", "Steers a rig with the screen's edges, the arrow keys, the middle button and the wheel",
          buildStrategyCamera},
         {"MoveCamera", "Moves its object the way the mouse goes while the button is held",

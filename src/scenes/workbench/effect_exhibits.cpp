@@ -81,9 +81,7 @@ void buildTrack(const Bench& bench) {
     Object& missile = bench.addProp("weapons/missile_5");
     auto& trail = missile.add<track>();
     trail.size = 1;
-    trail.trackParticle = {"Smoke", [](Object& smoke) {
-                               smoke.add<ParticleSystem>(puffs());
-                           }};
+    trail.trackParticle = {"Smoke", [](Object& smoke) { smoke.add<ParticleSystem>(puffs()); }};
     sendInCircles(missile, 5);
 }
 

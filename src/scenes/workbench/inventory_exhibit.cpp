@@ -51,6 +51,8 @@ void buildInventory(const Bench& bench) {
 
 }  // namespace
 
-Exhibit inventoryExhibit() { return {"InventoryManager", "Drag the items from slot to slot", buildInventory}; }
+Exhibit inventoryExhibit() {
+    return {"InventoryManager", "Drag the items from slot to slot", buildInventory};
+}
 
 }  // namespace ember

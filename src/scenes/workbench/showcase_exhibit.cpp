@@ -43,12 +43,14 @@ void addScripts(Object& panel) {
         "Enemies follow the road. <color=#ffc247>Towers</color> stand beside it, and grow in six stages.",
         "Враги идут по дороге. <color=#ffc247>Башни</color> стоят рядом с ней и растут в шесть этапов.",
         shapeRightToLeft("يسير الأعداء على الطريق. تقف الأبراج بجانبه وتكبر على 6 مراحل حتى النهاية."),
-        shapeRightToLeft("دشمنان از جاده می‌گذرند و برج‌ها کنار آن می‌ایستند."),
+        shapeRightToLeft(
+            "دشمنان از جاده می‌گذرند و برج‌ها کنار آن می‌ایستند."),
     };
     for (int row = 0; const std::string& sample : samples)
-        skin::addLabel(panel, "Sample", skin::row(row++, 5, 8, Insets::all(28)), skin::body.wrapped().aligned(Align::Start),
-                       sample);
-    skin::addLabel(panel, "Shrunk", skin::row(4, 5, 8, Insets::all(28)), skin::heading, "A heading too long for its place");
+        skin::addLabel(panel, "Sample", skin::row(row++, 5, 8, Insets::all(28)),
+                       skin::body.wrapped().aligned(Align::Start), sample);
+    skin::addLabel(panel, "Shrunk", skin::row(4, 5, 8, Insets::all(28)), skin::heading,
+                   "A heading too long for its place");
 }
 
 void addControls(Object& panel) {
@@ -60,12 +62,14 @@ void addControls(Object& panel) {
     skin::addRadio(panel, "Other", row(3), group).caption.text = "The other";
     panel.findChild("One")->get<Toggle>().setOn(true);
 
-    Image& dial = skin::addIcon(panel, "Dial", Layout::at(anchor::topRight, {-32, -100}, {96, 96}), "ui/ring", skin::amber);
+    Image& dial =
+        skin::addIcon(panel, "Dial", Layout::at(anchor::topRight, {-32, -100}, {96, 96}), "ui/ring", skin::amber);
     dial.fill = Image::Fill::Radial;
     skin::addSlider(panel, "Slider", row(4), [&dial](float value) { dial.fillAmount = value; }).setValue(0.7f);
 
     const auto list = skin::addList(panel, "List", skin::fromBottom(28, 200, 28), {145, 56});
-    for (int cell = 1; cell <= 12; ++cell) skin::addButton(list.content, "Cell", {}).caption->text = std::to_string(cell);
+    for (int cell = 1; cell <= 12; ++cell)
+        skin::addButton(list.content, "Cell", {}).caption->text = std::to_string(cell);
 }
 
 void buildShowcase(const Bench& bench) {
@@ -76,6 +80,8 @@ void buildShowcase(const Bench& bench) {
 
 }  // namespace
 
-Exhibit showcaseExhibit() { return {"Showcase", "Every kind of renderer, control and script", buildShowcase}; }
+Exhibit showcaseExhibit() {
+    return {"Showcase", "Every kind of renderer, control and script", buildShowcase};
+}
 
 }  // namespace ember

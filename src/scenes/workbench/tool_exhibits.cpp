@@ -29,7 +29,8 @@ SpPixels ellipse(int width, int height, Pixel color) {
 
 void show(const Bitmap& picture) {
     constexpr float side = 12;
-    const Vec2 size = Vec2(picture.width(), picture.height()) * side / static_cast<float>(std::max(picture.width(), picture.height()));
+    const Vec2 size = Vec2(picture.width(), picture.height()) * side /
+                      static_cast<float>(std::max(picture.width(), picture.height()));
     const Sprite sprite({.texture = std::make_shared<Texture>(picture), .size = size});
     createObject("Picture", {0, -0.8f}).add<SpriteRenderer>(sprite, layer::groundUnits);
 }
@@ -51,7 +52,8 @@ void buildGenerator(const Bench& bench) {
 
 void buildFilledOutline(const Bench&) {
     Object& shape = createObject("Shape");
-    shape.add<PolygonCollider>().paths = {{{-7, -5}, {7, -5}, {6, 3}, {3, 5}, {3, -1}, {0, 2}, {-3, -2}, {-4, 4}, {-8, 2}}};
+    shape.add<PolygonCollider>().paths = {
+        {{-7, -5}, {7, -5}, {6, 3}, {3, 5}, {3, -1}, {0, 2}, {-3, -2}, {-4, 4}, {-8, 2}}};
     shape.add<MeshFilter>();
     shape.add<MeshRenderer>().material = makeMaterial({.color = skin::good.withAlpha(0.6f)});
     shape.add<CreateMeshFromPC2D>();

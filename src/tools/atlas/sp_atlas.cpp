@@ -55,7 +55,8 @@ SpSource& SpAtlas::add(std::string identifier, SpPixels pixels) {
 void SpAtlas::rebuild() {
     std::vector<SpPixels> pictures;
     for (const SpSource& source : sources)
-        pictures.push_back((source.trim ? source.pixels.trimmed() : source.pixels).padded(source.padSize, source.padStyle));
+        pictures.push_back(
+            (source.trim ? source.pixels.trimmed() : source.pixels).padded(source.padSize, source.padStyle));
 
     width = height = 1;
     std::optional<std::vector<PixelRect>> places;

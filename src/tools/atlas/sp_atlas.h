@@ -11,7 +11,9 @@ namespace ember {
 
 namespace SpHelper {
 /// 0 when `b` is 0.
-constexpr float Divide(float a, float b) { return b != 0 ? a / b : 0; }
+constexpr float Divide(float a, float b) {
+    return b != 0 ? a / b : 0;
+}
 }  // namespace SpHelper
 
 /// One picture that is to go into an atlas, and how.

@@ -13,7 +13,9 @@ SpPixels generate(int width, int height, PixelAt pixelAt) {
     return made;
 }
 
-int wrapped(int index, int count) { return (index % count + count) % count; }
+int wrapped(int index, int count) {
+    return (index % count + count) % count;
+}
 
 }  // namespace
 

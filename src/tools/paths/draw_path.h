@@ -25,8 +25,8 @@ public:
     /// `arrPoints` in world units.
     std::vector<Vec3> inputPoints;
 
-    /// Fills `vertices` with the Catmull-Rom curve through the first `pointCount` points, flat and with `segments` pieces
-    /// from each point to the next.
+    /// Fills `vertices` with the Catmull-Rom curve through the first `pointCount` points, flat and with `segments`
+    /// pieces from each point to the next.
     static void genCatmullRomSplines(std::span<const Vec3> points, int pointCount, int segments,
                                      std::vector<Vec3>& vertices);
 

@@ -7,8 +7,10 @@
 namespace ember {
 
 void UnitEnemyMove::onStart() {
-    if (pathManager) UpdatePosition();
-    else logError("pathManager == null");
+    if (pathManager)
+        UpdatePosition();
+    else
+        logError("pathManager == null");
 }
 
 void UnitEnemyMove::onFrame() {
@@ -24,6 +26,8 @@ void UnitEnemyMove::UpdatePosition() {
     object().setPosition3({point, 0});
 }
 
-float UnitEnemyMove::GetAngel(float x, float y) { return EngineMath::GetAngel(absf(x) > EPSILON ? x : 0, y); }
+float UnitEnemyMove::GetAngel(float x, float y) {
+    return EngineMath::GetAngel(absf(x) > EPSILON ? x : 0, y);
+}
 
 }  // namespace ember

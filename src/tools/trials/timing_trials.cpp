@@ -7,7 +7,9 @@
 
 namespace ember {
 
-void TestShaders::onStart() { startRoutine(showFrameRate()); }
+void TestShaders::onStart() {
+    startRoutine(showFrameRate());
+}
 
 Routine TestShaders::showFrameRate() {
     while (true) {
@@ -37,7 +39,9 @@ void TimerOut::onFrame() {
     run = minutesLeft != 0 || secondsLeft != 0;
 }
 
-void TimerOut::onDraw() { overlay().label(fmt::format("Timer Minutes {}Seconds {}", minutesLeft, secondsLeft)); }
+void TimerOut::onDraw() {
+    overlay().label(fmt::format("Timer Minutes {}Seconds {}", minutesLeft, secondsLeft));
+}
 
 void testRoutine::onStart() {
     startRoutineNamed("Routine_return");
