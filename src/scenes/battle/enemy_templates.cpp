@@ -16,6 +16,7 @@
 #include "level/waves/enemy_group.h"
 #include "level/waves/wave_generator.h"
 #include "scenes/battle/explosion_templates.h"
+#include "scenes/battle/follow.h"
 #include "scenes/effects/unit_effects.h"
 #include "scenes/layers.h"
 
@@ -92,7 +93,19 @@ void addBody(UnitEnemy& unit, const Build& build) {
     build.addMovingParts(unit, build.layer);
 }
 
+/// A tint can only darken a rust-red hull, so ice grows over it as the tint sets in.
+void addRime(UnitEnemy& unit, int layer) {
+    unit.FrozenSetColor = {0.5f, 0.8f, 1, 1};
+    auto& rime = addPart(*unit.spriteObject, "Rime", layer, overBodies, loadSprite("fx/rime"));
+    follow(rime.object(), [&unit, &rime] {
+        rime.color.a = (1 - unit.sprite->color.r) / (1 - unit.FrozenSetColor.r);
+        rime.setEnabled(rime.color.a > 0.02f);
+        rime.object().setLocalScale(Vec3(1.15f * unit.PhysicsSize, 1));
+    });
+}
+
 void addEffects(UnitEnemy& unit, const Build& build) {
+    addRime(unit, build.layer);
     unit.particleFlame = addUnitFlame(unit.object());
     unit.particleSmokeBlack = addUnitSmoke(unit.object());
     if (!build.addTrail) return;

@@ -5,6 +5,8 @@
 #include "engine/render/line_renderer.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/sprite_renderer.h"
+#include "level/enemies/unit_enemy.h"
+#include "scenes/battle/follow.h"
 #include "scenes/battle/shell_templates.h"
 #include "scenes/battle/tower_parts.h"
 #include "scenes/battle/weapon_parts.h"
@@ -71,13 +73,17 @@ void buildMachineGun(Object& object) {
     tower.sndFX = object.add<AudioSource>(AudioClip(), 0.2f);
 }
 
-/// The spray grows with the tower's range, and thickens in hell-fire.
+/// The spray ends just behind the tower's target, and thickens in hell-fire.
 void addSpray(SprayTower& tower, float nozzle, ParticleSystem& (*addEffect)(Object&, float reach)) {
     constexpr float drawnReach = 5;
     ParticleSystem& spray = addEffect(addFirePoint(tower, nozzle), drawnReach);
     tower.MuzzleEffect1 = spray;
-    addChangingLook(tower, [&tower, &spray, nozzle, size = spray.startSize](bool isHellFire) {
-        spray.object().setLocalScale((0.92f * tower.FireRadius - nozzle) / drawnReach);
+    follow(spray.object(), [&tower, &spray] {
+        if (!tower.TargetUnitEnemy) return;
+        const float reach = distance(spray.object().position(), tower.TargetUnitEnemy->VirtualPosition) + 1.6f;
+        spray.object().setLocalScale(std::max(reach / drawnReach, 0.7f));
+    });
+    addChangingLook(tower, [&spray, size = spray.startSize](bool isHellFire) {
         spray.startSize = isHellFire ? 1.5f * size : size;
     });
 }
