@@ -34,7 +34,9 @@ TEST(Sprites, EveryNameInTheCodeAndTheTablesIsBaked) {
                 // These are completed at run time; an upgrade's icon by its state.
                 const bool isStem =
                     sprite.ends_with('_') || (*match)[2] == "{" || file.path().filename() == "UpgradeData.xml";
-                EXPECT_TRUE(isStem ? !spriteNames(sprite).empty() : hasSprite(sprite)) << sprite << " in " << file;
+                const bool hasStages = hasSprite(sprite + "_0");
+                EXPECT_TRUE(isStem ? !spriteNames(sprite).empty() : hasSprite(sprite) || hasStages)
+                    << sprite << " in " << file;
             }
         }
     }
