@@ -36,19 +36,22 @@ private:
     Ref<Image> veil_, frame_;
 };
 
-/// Turns the strip's pages with the wheel and the arrow keys.
-class PageKeys : public Component, public WheelHandler {
+/// Turns the strip's pages with the wheel and the arrow keys, and switches off an arrow button that leads nowhere.
+class Pager : public Component, public WheelHandler {
 public:
-    explicit PageKeys(HorizontalScrollSnap& snap) : snap_(snap) {}
+    Pager(HorizontalScrollSnap& snap, Button& previous, Button& next) : snap_(snap), previous_(previous), next_(next) {}
 
     void onWheel(const PointerEvent& event) override { snap_->turnPages(event.wheelNotches > 0 ? -1 : 1); }
     void onFrame() override {
         if (input().wasPressed(Key::Left)) snap_->turnPages(-1);
         if (input().wasPressed(Key::Right)) snap_->turnPages(1);
+        previous_->setInteractable(snap_->currentItem > 1);
+        next_->setInteractable(snap_->currentItem < snap_->Screens);
     }
 
 private:
     Ref<HorizontalScrollSnap> snap_;
+    Ref<Button> previous_, next_;
 };
 
 void addResults(Object& picture, MapIconData& card) {
@@ -126,13 +129,16 @@ void addStrip(LevelScene& map, Object& canvas) {
     snap.ScreensContainer = map.ContentObject;
     snap.ScrollRectObject = view;
     map.PanelScroll = snap;
-    strip.add<PageKeys>(snap);
 
-    const float reach = cardSize.x * stripScale / 2 + 36;
-    skin::addButton(canvas, "Button_Previous", Layout::centred({56, 88}, {-reach, 66}),
-                    {.glyph = "icons/back", .captionSize = 0}, [&snap] { snap.turnPages(-1); });
-    skin::addButton(canvas, "Button_Next", Layout::centred({56, 88}, {reach, 66}),
-                    {.glyph = "icons/next", .captionSize = 0}, [&snap] { snap.turnPages(1); });
+    const auto addArrow = [&](const char* name, std::string_view glyph, int direction) -> Button& {
+        const float x = static_cast<float>(direction) * (cardSize.x * stripScale / 2 + 36);
+        const auto turn = [&snap, direction] { snap.turnPages(direction); };
+        return skin::addButton(canvas, name, Layout::centred({56, 88}, {x, 66}), {.glyph = glyph, .captionSize = 0},
+                               turn)
+            .button;
+    };
+    Button& previous = addArrow("Button_Previous", "icons/back", -1);
+    strip.add<Pager>(snap, previous, addArrow("Button_Next", "icons/next", 1));
 }
 
 void addDifficulties(LevelScene& map, Object& canvas) {

@@ -1,0 +1,39 @@
+#!/usr/bin/env bash
+# Clicks through the real program on a virtual display, from the splash to the first wave of a battle.
+set -euo pipefail
+game=$1
+XDG_DATA_HOME=$(mktemp -d)
+export XDG_DATA_HOME LANGUAGE=en LC_ALL=C.UTF-8
+profile=$XDG_DATA_HOME/emberline
+
+timeout --preserve-status 240 "$game" &
+running=$!
+trap 'kill $running 2>/dev/null || true; rm -rf "$XDG_DATA_HOME"' EXIT
+
+fail() {
+    echo "$1" >&2
+    cat "$profile/game.log" >&2
+    exit 1
+}
+
+# click_until X Y TEXT: clicks there, as an impatient player would, until the analytics log tells of TEXT.
+click_until() {
+    for _ in $(seq 100); do
+        ! grep -qs "$3" "$profile/analytics.jsonl" || return 0
+        xdotool mousemove --window "$window" "$1" "$2" click 1
+        sleep 0.5
+    done
+    fail "The game never got to $3"
+}
+
+window=$(timeout 50 xdotool search --sync --onlyvisible --name '^Emberline$') || fail "No window opened"
+xdotool windowmove "$window" 0 0 windowsize --sync "$window" 1280 720 windowfocus "$window"
+
+click_until 230 348 '"LevelScene"'   # Start game
+click_until 792 640 '"LoadScene"'    # Play
+click_until 1224 672 'Level 01 Waves' # The wave button
+
+# SDL reports this signal as it reports the close button.
+kill -TERM $running
+wait $running || fail "Closing the window ended the game with code $?"
+! grep 'error:' "$profile/game.log" || fail "Errors were logged"
