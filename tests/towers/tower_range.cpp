@@ -1,0 +1,88 @@
+#include "towers/tower_range.h"
+#include <gtest/gtest.h>
+
+namespace ember {
+namespace {
+
+const ItemFields commonValues{
+    {"baseRadius", "1"},
+    {"UpgradeTimeDefaultSec", "0.1"},
+    {"FireRadius", "10"},
+    {"FireReload", "100"},
+    {"isRotateTower", "0"},
+    {"accelerationTowerRotation", "1"},
+    {"HellFireReload", "2"},
+    {"HellFireTime", "1"},
+    {"Power", "60"},
+    {"ArmorDestructionForce", "0.5"},
+    {"FireRadiusWeapon", "4"},
+    {"DamageCountTargets", "1"},
+    {"BurningPower", "0.5"},
+    {"BurningLifeTime", "0.495"},
+    {"FrozenTime", "1"},
+    {"FrozenVelosityCoeff", "0.6655"},
+    {"CountShots", "3"},
+    {"FireReloadVolley", "0.1"},
+    {"WeaponVelosity", "20"},
+    {"HomingMissiles", "2"},
+};
+
+std::string towerTable(ItemFields values) {
+    values.insert(commonValues.begin(), commonValues.end());
+    std::string fields;
+    for (const auto& [name, text] : values) fields += fmt::format("<{0}>{1}</{0}>", name, text);
+
+    const auto item = [&](std::string_view kind) {
+        return fmt::format(R"(<item name="{}"><Price>40</Price>{}</item>)", kind, fields);
+    };
+    std::string table = "<items>" + item("TOWER_COMMAND_POST");
+    for (const std::string_view kind : EngineTower::towersByKey) table += item(kind);
+    return table + "</items>";
+}
+
+BattleSetup rangeSetup(const ItemFields& changes, const std::vector<std::string>& offered) {
+    BattleSetup setup;
+    setup.towerTable = towerTable(changes);
+    setup.prepare = [offered](DataManager& data) {
+        data.UserData.NearestPath = false;
+        if (!offered.empty()) lookUp(data.Dictionary_LevelData, TestBattle::levelName).AvailableTower = offered;
+    };
+    setup.adjust = [](LevelPlan& plan) { plan.buildGrid = {"grid", std::string(1024 * 1024 / 8, '\xff')}; };
+    return setup;
+}
+
+}  // namespace
+
+TowerRange::TowerRange(const ItemFields& changes, const std::vector<std::string>& offered)
+    : TestBattle(rangeSetup(changes, offered)) {
+    startClock();
+    level().SetMoney(1000);
+}
+
+UnitEnemy& TowerRange::dummy(Vec2 position, const Dummy& traits) {
+    constexpr std::array kinds{"Car", "Plane", "Boat"};
+    UnitEnemy& enemy = spawn(kinds[static_cast<int>(traits.road)]);
+    enemy.HealthFull = enemy.HealthCurrent = traits.health;
+    enemy.ArmorCurrent = traits.armor;
+    enemy.MaxVelosity = 0;
+    enemy.createSoldierCount = 0;
+    move(enemy, position);
+    return enemy;
+}
+
+void TowerRange::move(UnitEnemy& enemy, Vec2 position) {
+    enemy.takePlace({0, 0});
+    enemy.takePlace(position - enemy.VirtualPosition);
+}
+
+void TowerRange::awaitShots(const Tower& tower, int count) {
+    ASSERT_TRUE(waitUntil([&] { return tower.CountOfTowerFire >= count; }));
+}
+
+void TowerRange::ignite(Tower& tower) {
+    tower.EnableHellFire();
+    tower.TowerHellFire();
+    ASSERT_TRUE(waitUntil([&] { return tower.StatusHellFire == HELLFIRE_STATUS::FIRE; }));
+}
+
+}  // namespace ember
