@@ -32,8 +32,8 @@ TEST(TowerDamage, OneRoundOfEachKindAgainstArmour) {
         // And 25 steps of burning, which ignores armour, at 0.5 x 2 and at 0.5 x 8.
         {"TOWER_FLAMETHROWER", 0, 30 + 25, WEAPON_TYPE::FLAME},
         {"TOWER_FLAMETHROWER", 2, 120 + 100, WEAPON_TYPE::FLAME},
-        {"TOWER_NITROGEN", 3, 0, WEAPON_TYPE::BULLET},
-        {"TOWER_COMMAND_POST", 0, 0, WEAPON_TYPE::BULLET},
+        {"TOWER_NITROGEN", 3, 0, {}},
+        {"TOWER_COMMAND_POST", 0, 0, {}},
     };
     for (const auto& [kind, stage, damage, weapon] : cases) {
         SCOPED_TRACE(fmt::format("{} at stage {}", kind, stage));
@@ -44,7 +44,7 @@ TEST(TowerDamage, OneRoundOfEachKindAgainstArmour) {
         EXPECT_GT(tower.CountOfTowerFire, 0);
         EXPECT_NEAR(damageOf(enemy), damage, 0.01f);
         EXPECT_NEAR(tower.DamageLog(), damage, 0.01f);
-        if (damage > 0) EXPECT_EQ(enemy.WeaponEnemyType, weapon);
+        EXPECT_EQ(enemy.WeaponEnemyType, weapon);
         EXPECT_NEAR(enemy.theoreticalDamage, 0, 0.001f);
     }
 }
@@ -126,7 +126,7 @@ TEST(TowerDamage, LightningSharesItsPowerAlongAChainInListOrder) {
 }
 
 TEST(TowerDamage, LightningNeverStrikesMoreThanFour) {
-    TowerRange range(ItemFields{{"DamageCountTargets", "9"}});
+    TowerRange range("DamageCountTargets=9");
     Tower& tower = range.build("TOWER_LIGHTNING");
     for (int i = 0; i < 6; ++i) range.dummy({3, 0});
     range.awaitShots(tower, 1);
@@ -134,7 +134,7 @@ TEST(TowerDamage, LightningNeverStrikesMoreThanFour) {
 }
 
 TEST(TowerDamage, TheLaserHoldsItsBeamOnTheTargetUntilThatIsOutOfRange) {
-    TowerRange range({{"isRotateTower", "1"}, {"FireReload", "0.2"}});
+    TowerRange range("isRotateTower=1 FireReload=0.2");
     auto& tower = range.build<Lazer>("TOWER_LAZER");
     UnitEnemy& enemy = range.dummy({0, 7});
     range.wait(4);

@@ -69,7 +69,7 @@ TEST(HellFire, NitrogenFreezesFourTimesAsLong) {
 TEST(HellFire, ShellTowersFireFiveTimesAsOften) {
     // In its second, at 0.2 s a reload and a step between the four missiles of a volley.
     for (const auto& [kind, shots] : {std::pair{"TOWER_HOWITZER", 5}, {"TOWER_ROCKET_LAUNCHER", 16}}) {
-        TowerRange range({{"FireReload", "0.99"}, {"FireReloadVolley", "0.09"}});
+        TowerRange range("FireReload=0.99 FireReloadVolley=0.09");
         Tower& tower = range.build(kind, {0, 0}, 1);
         range.ignite(tower);
         range.dummy({8, 0});
@@ -94,7 +94,7 @@ TEST(HellFire, AutomaticHellFireWaitsForAShot) {
 }
 
 TEST(HellFire, ADoubleTapFiresItAndAnotherOneCallsInTheKindsOtherTowers) {
-    TowerRange range(ItemFields{{"HellFireTime", "10"}});
+    TowerRange range("HellFireTime=10");
     const Tower& tapped = range.build("TOWER_LAZER", {0, 0}, 1);
     const Tower& fellow = range.build("TOWER_LAZER", {4, 0}, 1);
     const Tower& idle = range.build("TOWER_LAZER", {-20, 0}, 1);
@@ -120,7 +120,7 @@ TEST(HellFire, ADoubleTapFiresItAndAnotherOneCallsInTheKindsOtherTowers) {
 }
 
 TEST(HellFire, AShakeFiresItAtMostEveryThreeSeconds) {
-    TowerRange range({{"HellFireReload", "0.2"}, {"HellFireTime", "0.2"}});
+    TowerRange range("HellFireReload=0.2 HellFireTime=0.2");
     range.towers().EnableShake = true;
     const Tower& tower = range.build("TOWER_LAZER", {0, 0}, 1);
     range.dummy({0, 5});

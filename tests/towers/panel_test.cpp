@@ -17,7 +17,7 @@ void select(TowerRange& range, const Tower& tower) {
 }
 
 TEST(TowerPanel, ItShowsTheTappedTowerUntilTheMapIsPressed) {
-    TowerRange range(ItemFields{{"UpgradeTimeDefaultSec", "0.7"}});
+    TowerRange range("UpgradeTimeDefaultSec=0.7");
     const Tower& other = range.build("TOWER_HOWITZER", {-8, 0});
     const Tower& tower = range.build("TOWER_LAZER", {0, 0}, 1);
     select(range, other);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include "core/data_level.h"
+#include "core/game_event_define.h"
 #include "core/managers.h"
 #include "core/widgets/button_data.h"
 #include "engine/render/camera.h"
@@ -124,7 +125,7 @@ TEST(Buying, ADigitKeyDragsAlsoWhilePausedAndAmongFireBalls) {
 }
 
 TEST(Buying, AKindThatTheLevelDoesNotOfferStaysLocked) {
-    TowerRange range({}, {"TOWER_LAZER"});
+    TowerRange range("", {"TOWER_LAZER"});
     range.level().AddMoney(1000);
     EXPECT_TRUE(range.object("TOWER_TORNADO").get<ButtonData>().isLock);
     range.moveTo(range.onScreen({0, 0}));

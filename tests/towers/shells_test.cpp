@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <numeric>
 #include "engine/render/sprite_renderer.h"
 #include "towers/tower_range.h"
 #include "towers/weapons/shell.h"
@@ -50,17 +51,31 @@ TEST(Shells, BurningIsEvenOverAnAreaAndFreezingFallsOff) {
 }
 
 TEST(Shells, AVolleyHasShortGapsAndThenTheReload) {
-    TowerRange range({{"FireReload", "0.99"}, {"FireReloadVolley", "0.09"}});
+    TowerRange range("FireReload=0.99 FireReloadVolley=0.09");
     Tower& tower = range.build("TOWER_TORNADO");
     range.dummy({9, 0});
     std::vector<std::uint64_t> steps;
     for (int shot = 1; shot <= 5; ++shot) {
         range.awaitShots(tower, shot);
         steps.push_back(gameTime().stepCount());
-        if (shot == 2) EXPECT_EQ(shellsInFlight().at(0)->offsetMissleVector, -shellsInFlight().at(1)->offsetMissleVector);
     }
     std::adjacent_difference(steps.begin(), steps.end(), steps.begin());
     EXPECT_EQ(std::vector(steps.begin() + 1, steps.end()), (std::vector<std::uint64_t>{5, 5, 50, 5}));
+}
+
+TEST(Shells, TornadoMissilesWeaveInMirroredPairs) {
+    TowerRange range;
+    const Tower& tower = range.build("TOWER_TORNADO");
+    range.dummy({9, 0});
+    range.awaitShots(tower, 2);
+    Shell& first = *shellsInFlight().at(0);
+    EXPECT_EQ(first.offsetMissleVector, -shellsInFlight().at(1)->offsetMissleVector);
+
+    // With a quarter of the way ahead the swing is at its widest: 7 x 0.25 x 8 / (1.25 x 10).
+    first.startPoint = {1, 0};
+    first.beginTargetDistance = 8;
+    first.VirtualPosition = {6, 0};
+    EXPECT_NEAR(dot(first.GetOffsetVector(), first.offsetMissleVector), -1.12f, 0.001f);
 }
 
 TEST(Shells, TheRocketLaunchersVolleyGrowsWithItsStage) {
@@ -73,7 +88,7 @@ TEST(Shells, TheRocketLaunchersVolleyGrowsWithItsStage) {
 }
 
 TEST(Shells, AMissileFollowsItsEnemyAndNoMoreAreFiredThanWillKillIt) {
-    TowerRange range(ItemFields{{"FireReload", "0.05"}});
+    TowerRange range("FireReload=0.05");
     Tower& tower = range.build("TOWER_ROCKET_LAUNCHER");
     UnitEnemy& enemy = range.dummy({9, 0}, {.health = 80});
     const UnitEnemy& bystander = range.dummy({0, 20});
@@ -87,7 +102,7 @@ TEST(Shells, AMissileFollowsItsEnemyAndNoMoreAreFiredThanWillKillIt) {
 }
 
 TEST(Shells, AMissileLeavesItsEnemysNextLifeAlone) {
-    TowerRange range(ItemFields{{"WeaponVelosity", "0.5"}});
+    TowerRange range("WeaponVelosity=0.5");
     Tower& tower = range.build("TOWER_ROCKET_LAUNCHER");
     UnitEnemy& enemy = range.dummy({9, 0});
     const EnemyRef firstLife = enemy;
@@ -128,7 +143,7 @@ TEST(Shells, AHomingTornadoKillsTheEnemyThatItHasBookedAndComesBackPlain) {
 }
 
 TEST(Shells, PooledShellsKeepShortNamesAndGiveBackWhatTheyCounted) {
-    TowerRange range(ItemFields{{"FireReload", "0.5"}});
+    TowerRange range("FireReload=0.5");
     Tower& tower = range.build("TOWER_ROCKET_LAUNCHER");
     UnitEnemy& enemy = range.dummy({5, 0});
     range.awaitShots(tower, 60);
@@ -155,7 +170,7 @@ TEST(Shells, ShellsThatLandTogetherShowOneExplosion) {
 TEST(Shells, ZeroesInTheTableOrOfDistanceGiveNoNaN) {
     for (const char* kind : {"TOWER_TORNADO", "TOWER_HOWITZER"}) {
         SCOPED_TRACE(kind);
-        TowerRange range({{"CountShots", "0"}, {"FireRadiusWeapon", "0"}});
+        TowerRange range("CountShots=0 FireRadiusWeapon=0");
         Tower& tower = range.build(kind);
         const UnitEnemy& enemy = range.dummy({5, 0});
         range.awaitShots(tower, 1);

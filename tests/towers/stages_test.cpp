@@ -10,7 +10,7 @@ namespace ember {
 namespace {
 
 TEST(TowerValues, OnlyPlainDecimalsIntegersAndBooleansAreRead) {
-    TowerRange range({{"A", "12.5"}, {"B", "-3"}, {"C", "true"}, {"D", "False"}, {"E", "-0.5"}, {"F", "1e3"}});
+    TowerRange range("A=12.5 B=-3 C=true D=False E=-0.5 F=1e3");
     const ValueDictionary& values = range.build("TOWER_LAZER").Dictionary_CurrentValue;
     EXPECT_EQ(values[ValueKey("A")], 12.5f);
     EXPECT_EQ(values[ValueKey("B")], -3);
@@ -32,7 +32,7 @@ TEST(TowerValues, BoughtUpgradesChangeValuesAndPrices) {
 }
 
 TEST(TowerStages, EachStageDoublesPriceTimeAndPowerAndAddsATenthOfRange) {
-    TowerRange range(ItemFields{{"UpgradeTimeDefaultSec", "0.5"}});
+    TowerRange range("UpgradeTimeDefaultSec=0.5");
     Tower& tower = range.build("TOWER_MACHINE_GUN");
     const struct {
         int price;

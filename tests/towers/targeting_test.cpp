@@ -11,7 +11,7 @@ constexpr auto sea = SEARCH_TARGET_PRIMARY::UNIT_ENEMY_SEA;
 constexpr auto none = SEARCH_TARGET_PRIMARY::UNKNOWN;
 
 TEST(Targeting, EachModeChoosesItsEnemyAndBreaksTiesItsOwnWay) {
-    TowerRange range(ItemFields{{"isRotateTower", "1"}});
+    TowerRange range("isRotateTower=1");
     Tower& tower = range.build("TOWER_LAZER");
     tower.VirtualAngle = 0;
     // Each is there twice.
@@ -43,7 +43,7 @@ TEST(Targeting, EachModeChoosesItsEnemyAndBreaksTiesItsOwnWay) {
 }
 
 TEST(Targeting, TheRangeIncludesItsRimAndTheDeadZoneItsOwn) {
-    TowerRange range(ItemFields{{"FireRadiusInside", "3"}});
+    TowerRange range("FireRadiusInside=3");
     Tower& tower = range.build("TOWER_HOWITZER");
     UnitEnemy& enemy = range.dummy({0, 0});
     for (const auto& [x, isTaken] : {std::pair{3.0f, false}, {3.01f, true}, {10.0f, true}, {10.01f, false}}) {
@@ -55,7 +55,7 @@ TEST(Targeting, TheRangeIncludesItsRimAndTheDeadZoneItsOwn) {
 }
 
 TEST(Targeting, AnAircraftTakesOverFromAGroundTargetWhenAirComesFirst) {
-    TowerRange range(ItemFields{{"FireReload", "0.01"}});
+    TowerRange range("FireReload=0.01");
     Tower& tower = range.build("TOWER_MACHINE_GUN");
     tower.SearchTargetTypeList = {air, air, none, ground};
     UnitEnemy& tank = range.dummy({3, 0});
@@ -85,7 +85,7 @@ TEST(Targeting, ASlotCyclesThroughTheKindsThatTheTowerCanHit) {
 }
 
 TEST(Targeting, ATurretGathersSpeedAndFiresOnlyOnceItPointsAtItsTarget) {
-    TowerRange range(ItemFields{{"isRotateTower", "1"}});
+    TowerRange range("isRotateTower=1");
     Tower& tower = range.build("TOWER_LAZER");
     tower.VirtualAngle = 348;
     range.dummy({0, 5});
@@ -98,7 +98,7 @@ TEST(Targeting, ATurretGathersSpeedAndFiresOnlyOnceItPointsAtItsTarget) {
 }
 
 TEST(Targeting, AnIdleTurretWatchesAnEnemyThatIsStillOutOfRange) {
-    TowerRange range(ItemFields{{"isRotateTower", "1"}});
+    TowerRange range("isRotateTower=1");
     Tower& tower = range.build("TOWER_LAZER");
     UnitEnemy& enemy = range.dummy({-15.1f, 0});
     range.frames(2);

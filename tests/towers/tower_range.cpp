@@ -1,36 +1,24 @@
 #include "towers/tower_range.h"
 #include <gtest/gtest.h>
+#include "engine/format/parse.h"
 
 namespace ember {
 namespace {
 
-const ItemFields commonValues{
-    {"baseRadius", "1"},
-    {"UpgradeTimeDefaultSec", "0.1"},
-    {"FireRadius", "10"},
-    {"FireReload", "100"},
-    {"isRotateTower", "0"},
-    {"accelerationTowerRotation", "1"},
-    {"HellFireReload", "2"},
-    {"HellFireTime", "1"},
-    {"Power", "60"},
-    {"ArmorDestructionForce", "0.5"},
-    {"FireRadiusWeapon", "4"},
-    {"DamageCountTargets", "1"},
-    {"BurningPower", "0.5"},
-    {"BurningLifeTime", "0.495"},
-    {"FrozenTime", "1"},
-    {"FrozenVelosityCoeff", "0.6655"},
-    {"CountShots", "3"},
-    {"FireReloadVolley", "0.1"},
-    {"WeaponVelosity", "20"},
-    {"HomingMissiles", "2"},
-};
+constexpr std::string_view commonValues =
+    "baseRadius=1 UpgradeTimeDefaultSec=0.1 FireRadius=10 FireReload=100 isRotateTower=0 "
+    "accelerationTowerRotation=1 HellFireReload=2 HellFireTime=1 Power=60 "
+    "ArmorDestructionForce=0.5 FireRadiusWeapon=4 DamageCountTargets=1 BurningPower=0.5 "
+    "BurningLifeTime=0.495 FrozenTime=1 FrozenVelosityCoeff=0.6655 CountShots=3 "
+    "FireReloadVolley=0.1 WeaponVelosity=20 HomingMissiles=2";
 
-std::string towerTable(ItemFields values) {
-    values.insert(commonValues.begin(), commonValues.end());
+std::string towerTable(std::string_view changes) {
+    // Of a repeated field, the first counts.
     std::string fields;
-    for (const auto& [name, text] : values) fields += fmt::format("<{0}>{1}</{0}>", name, text);
+    for (const std::string_view values : {changes, commonValues})
+        for (const std::string_view value : split(values, ' '))
+            if (const auto parts = split(value, '='); parts.size() == 2)
+                fields += fmt::format("<{0}>{1}</{0}>", parts[0], parts[1]);
 
     const auto item = [&](std::string_view kind) {
         return fmt::format(R"(<item name="{}"><Price>40</Price>{}</item>)", kind, fields);
@@ -40,7 +28,7 @@ std::string towerTable(ItemFields values) {
     return table + "</items>";
 }
 
-BattleSetup rangeSetup(const ItemFields& changes, const std::vector<std::string>& offered) {
+BattleSetup rangeSetup(std::string_view changes, const std::vector<std::string>& offered) {
     BattleSetup setup;
     setup.towerTable = towerTable(changes);
     setup.prepare = [offered](DataManager& data) {
@@ -53,7 +41,7 @@ BattleSetup rangeSetup(const ItemFields& changes, const std::vector<std::string>
 
 }  // namespace
 
-TowerRange::TowerRange(const ItemFields& changes, const std::vector<std::string>& offered)
+TowerRange::TowerRange(std::string_view changes, const std::vector<std::string>& offered)
     : TestBattle(rangeSetup(changes, offered)) {
     startClock();
     level().SetMoney(1000);

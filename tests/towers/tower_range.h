@@ -14,12 +14,13 @@ struct Dummy {
 
 /// A firing range: a running battle with ample money, open ground, and enemies that stand still.
 ///
-/// Every kind of tower has the same values, those in `tower_range.cpp` with the given `changes`. Unless changed, a tower
+/// Every kind of tower has the same values, those in `tower_range.cpp` with `changes` such as
+/// "Power=5 FireReload=0.2". Unless changed, a tower
 /// need not turn and fires one round of power 60, at once and up to 10 away.
 class TowerRange : public TestBattle {
 public:
     /// With `offered` empty, every kind is.
-    explicit TowerRange(const ItemFields& changes = {}, const std::vector<std::string>& offered = {});
+    explicit TowerRange(std::string_view changes = {}, const std::vector<std::string>& offered = {});
 
     EngineTower& towers() { return *Managers::engineTower; }
 

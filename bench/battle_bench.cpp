@@ -1,0 +1,89 @@
+#include <benchmark/benchmark.h>
+#include <array>
+#include "allocations.h"
+#include "support/test_battle.h"
+#include "towers/engine_tower.h"
+#include "towers/tower.h"
+
+namespace ember {
+namespace {
+
+constexpr int stage = 3;
+constexpr Vec2 trackRadii{24, 11};
+constexpr int laps = 3;
+constexpr int warmUpSteps = 1000;
+constexpr int measuredSteps = 1500;
+
+/// An oval that is longer than any enemy walks during the benchmark.
+std::string trackLane() {
+    std::string lane;
+    for (int degrees = 0; degrees <= 360 * laps; degrees += 5) {
+        const Vec2 point = directionOf(static_cast<float>(degrees)) * trackRadii;
+        lane += fmt::format("{}{};{}", lane.empty() ? "" : "|", point.x, point.y);
+    }
+    return lane;
+}
+
+BattleSetup trackSetup() {
+    BattleSetup setup;
+    setup.adjust = [](LevelPlan& plan) {
+        for (LevelPlan::Road& road : plan.roads) road.lanes = {trackLane()};
+    };
+    return setup;
+}
+
+/// The kinds in turn, in rows over the whole map.
+void buildTowers(TestBattle& battle, int count) {
+    constexpr int columns = 20;
+    for (int i = 0; i < count; ++i) {
+        const std::string kind(EngineTower::towersByKey[i % EngineTower::towersByKey.size()]);
+        battle.place(kind, Vec2(i % columns, i / columns) * 3.0f - Vec2(28.5f, 13.5f));
+    }
+    const std::vector<Tower*> towers = Managers::engineTower->towers();
+    while (std::ranges::any_of(towers, [](const Tower* tower) { return tower->UpgradeStage < stage; })) {
+        for (Tower* tower : towers)
+            if (tower->UpgradeStage < stage) tower->SetUpgradeTower();
+        battle.frame();
+    }
+}
+
+/// A broad stream around the track, four fifths of it on the ground, that nothing can kill.
+void sendEnemies(TestBattle& battle, int count) {
+    Random random;
+    for (int i = 0; i < count; ++i) {
+        UnitEnemy& enemy = battle.spawn(i % 10 == 0 ? "Plane" : i % 10 == 1 ? "Boat" : "Car");
+        enemy.HealthFull = enemy.HealthCurrent = 1e9f;
+        enemy.MaxVelosity = 2;
+        enemy.DistanceTraveled = random.range(0.0f, 114.0f);
+        enemy.takePlace(random.insideUnitCircle() * 6.0f);
+    }
+}
+
+int shotsFired() {
+    int shots = 0;
+    for (const Tower* tower : Managers::engineTower->towers()) shots += tower->CountOfTowerFire;
+    return shots;
+}
+
+/// One fixed step and one frame's updates, without drawing, with so many enemies and towers.
+void Battle(benchmark::State& state) {
+    TestBattle battle(trackSetup());
+    buildTowers(battle, static_cast<int>(state.range(1)));
+    sendEnemies(battle, static_cast<int>(state.range(0)));
+    battle.startClock();
+    battle.frames(warmUpSteps);
+
+    const int shotsBefore = shotsFired();
+    const std::uint64_t allocationsBefore = allocationCount();
+    for (auto _ : state) battle.frame();
+    const std::uint64_t allocations = allocationCount() - allocationsBefore;
+
+    state.counters["allocations"] = static_cast<double>(allocations);
+    state.counters["shots"] = shotsFired() - shotsBefore;
+}
+
+BENCHMARK(Battle)->ArgsProduct({{500, 2000, 8000}, {200}})->Iterations(measuredSteps)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+}  // namespace ember
