@@ -1,6 +1,9 @@
 #include <benchmark/benchmark.h>
+
 #include <array>
+
 #include "allocations.h"
+#include "level/paths/path_level.h"
 #include "support/test_battle.h"
 #include "towers/engine_tower.h"
 #include "towers/tower.h"
@@ -11,10 +14,11 @@ namespace {
 constexpr int stage = 3;
 constexpr Vec2 trackRadii{24, 11};
 constexpr int laps = 3;
+/// Fewer than an enemy needs for a lap.
+constexpr std::uint64_t stepsBetweenRewinds = 1000;
 constexpr int warmUpSteps = 1000;
-constexpr int measuredSteps = 1500;
 
-/// An oval that is longer than any enemy walks during the benchmark.
+/// Several laps of an oval.
 std::string trackLane() {
     std::string lane;
     for (int degrees = 0; degrees <= 360 * laps; degrees += 5) {
@@ -47,6 +51,10 @@ void buildTowers(TestBattle& battle, int count) {
     }
 }
 
+float lapLength(const UnitEnemy& enemy) {
+    return enemy._PathLevel->DistanceLength.front() / laps;
+}
+
 /// A broad stream around the track, four fifths of it on the ground, that nothing can kill.
 void sendEnemies(TestBattle& battle, int count) {
     Random random;
@@ -54,9 +62,16 @@ void sendEnemies(TestBattle& battle, int count) {
         UnitEnemy& enemy = battle.spawn(i % 10 == 0 ? "Plane" : i % 10 == 1 ? "Boat" : "Car");
         enemy.HealthFull = enemy.HealthCurrent = 1e9f;
         enemy.MaxVelosity = 2;
-        enemy.DistanceTraveled = random.range(0.0f, 114.0f);
+        enemy.DistanceTraveled = random.range(0.0f, lapLength(enemy));
         enemy.takePlace(random.insideUnitCircle() * 6.0f);
     }
+}
+
+/// Takes a lap off the way that the enemies have come, so that none ever arrives.
+void rewind(EngineLevel& level) {
+    for (const PATH_TYPE path : {PATH_TYPE::GROUND, PATH_TYPE::AIR, PATH_TYPE::SEA})
+        for (UnitEnemy* enemy : level.targetList(path))
+            enemy->DistanceTraveled = std::fmod(enemy->DistanceTraveled, lapLength(*enemy));
 }
 
 int shotsFired() {
@@ -75,14 +90,17 @@ void Battle(benchmark::State& state) {
 
     const int shotsBefore = shotsFired();
     const std::uint64_t allocationsBefore = allocationCount();
-    for (auto _ : state) battle.frame();
+    for (auto _ : state) {
+        battle.frame();
+        if (gameTime().stepCount() % stepsBetweenRewinds == 0) rewind(battle.level());
+    }
     const std::uint64_t allocations = allocationCount() - allocationsBefore;
 
     state.counters["allocations"] = static_cast<double>(allocations);
     state.counters["shots"] = shotsFired() - shotsBefore;
 }
 
-BENCHMARK(Battle)->ArgsProduct({{500, 2000, 8000}, {200}})->Iterations(measuredSteps)->Unit(benchmark::kMillisecond);
+BENCHMARK(Battle)->ArgsProduct({{500, 2000, 8000}, {200}})->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

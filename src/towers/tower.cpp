@@ -101,6 +101,7 @@ void Tower::InitBefore() {
     createRings();
     createCanvas();
     turnAtRandom();
+    showMount(engineLevel->GetTowerMountNumber());
 
     if (isLoadedGame)
         restoreStages();
@@ -138,7 +139,6 @@ float Tower::withResearch(std::string_view characteristic, float value) const {
 
 void Tower::InitAfter(UnitStatus setStatus) {
     CanvasTowerObject->setPosition(object().position());
-    showMount(engineLevel->GetTowerMountNumber());
     if (!isLoadedGame) raiseBuildingSmoke();
     status = setStatus;
 }

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+
 #include "engine/audio/audio_source.h"
 #include "engine/render/line_renderer.h"
 #include "engine/render/particle_system.h"

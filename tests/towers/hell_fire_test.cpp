@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+
 #include "engine/render/particle_system.h"
 #include "towers/tower_range.h"
 
@@ -35,8 +36,11 @@ TEST(HellFire, ItOpensWithABoostedShotAndLeavesTheTowerAsItWas) {
         const char* kind;
         float boosted;
         float plain;
-    } cases[] = {{"TOWER_MACHINE_GUN", 480, 120}, {"TOWER_LAZER", 480, 120}, {"TOWER_LIGHTNING", 480, 120},
-                 {"TOWER_TORNADO", 360, 120},     {"TOWER_FLAMETHROWER", 480 + 2 * 99, 120 + 2 * 25}};
+    } cases[] = {{"TOWER_MACHINE_GUN", 480, 120},
+                 {"TOWER_LAZER", 480, 120},
+                 {"TOWER_LIGHTNING", 480, 120},
+                 {"TOWER_TORNADO", 360, 120},
+                 {"TOWER_FLAMETHROWER", 480 + 2 * 99, 120 + 2 * 25}};
     for (const auto& [kind, boosted, plain] : cases) {
         SCOPED_TRACE(kind);
         TowerRange range;

@@ -1,4 +1,5 @@
 #include <gmock/gmock.h>
+
 #include "engine/audio/audio_source.h"
 #include "engine/render/line_renderer.h"
 #include "engine/ui/controls.h"
@@ -110,8 +111,10 @@ TEST(TowerDisplay, TheDamageTotalShowsWholePointsInGroups) {
 }
 
 TEST(TowerSound, ItRestsForAsLongAsAPauseOrTheOptionsLast) {
+    const AudioClip::Data hum{.name = "hum", .seconds = 1};
     TowerRange range;
     Tower& tower = range.build("TOWER_LAZER");
+    tower.sndFire->clip = AudioClip(&hum);
     range.dummy({5, 0});
     range.awaitShots(tower, 1);
     ASSERT_TRUE(tower.sndFire->isPlaying());
@@ -119,8 +122,8 @@ TEST(TowerSound, ItRestsForAsLongAsAPauseOrTheOptionsLast) {
     range.level().ButtonClick_PAUSE();
     range.level().ButtonClick_OPTIONS();
     range.level().ButtonClick_OPTIONS();
-    EXPECT_EQ(tower.sndFire->isPlaying(), !range.level().isPause);
-    if (range.level().isPause) range.level().ButtonClick_PAUSE();
+    EXPECT_FALSE(tower.sndFire->isPlaying());
+    range.level().ButtonClick_PAUSE();
     EXPECT_TRUE(tower.sndFire->isPlaying());
 }
 

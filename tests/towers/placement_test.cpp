@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+
 #include "core/data_level.h"
 #include "core/game_event_define.h"
 #include "core/managers.h"
@@ -27,8 +28,8 @@ TEST(BuildGrid, CellsAreBitsFromTheLowestOnRowByRow) {
         Vec2 cell;
         std::size_t byte;
         int bit;
-    } cases[] = {{{0, 0}, 0, 0},   {{7.9f, 0}, 0, 7},     {{8, 0}, 1, 0},  {{0, 1}, 128, 0},
-                 {{1023, 1023}, 131071, 7}, {{-0.5f, 3}, 384, 0}, {{1024, 0}, 128, 0}};
+    } cases[] = {{{0, 0}, 0, 0},       {{7.9f, 0}, 0, 7},  {{8, 0}, 1, 0}, {{0, 1}, 128, 0}, {{1023, 1023}, 131071, 7},
+                 {{-0.5f, 3}, 384, 0}, {{1024, 0}, 128, 0}};
     for (const auto& [cell, byte, bit] : cases) {
         towers.BitsGridByteArray.assign(131072, 0);
         EXPECT_FALSE(towers.CheckGridArray(cell.x, cell.y));
@@ -49,8 +50,8 @@ TEST(BuildGrid, AFootprintMustBeClearOfRoadsEdgesAndOtherTowers) {
     const float bottom = -Managers::dataLevel->MapSize.y / 2;
 
     const std::pair<Vec2, bool> cases[] = {
-        {{1, 0}, false},  {{2.9f, 0}, false},   {{3.1f, 0}, true},           {{-8, 0}, true},  {{-8.01f, 0}, false},
-        {{10, 0}, true}, {{-31, 0}, false}, {{-30.9f, 0}, true}, {{9, bottom + 1}, false}, {{9, bottom + 1.1f}, true}};
+        {{1, 0}, false}, {{2.9f, 0}, false}, {{3.1f, 0}, true},   {{-8, 0}, true},          {{-8.01f, 0}, false},
+        {{10, 0}, true}, {{-31, 0}, false},  {{-30.9f, 0}, true}, {{9, bottom + 1}, false}, {{9, bottom + 1.1f}, true}};
     for (const auto& [position, fits] : cases)
         EXPECT_EQ(towers.canStand(position, 1), fits) << position.x << ", " << position.y;
     towers.BitsGridByteArray.clear();

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
+
 #include <numeric>
+
 #include "engine/render/sprite_renderer.h"
 #include "towers/tower_range.h"
 #include "towers/weapons/shell.h"
@@ -80,7 +82,8 @@ TEST(Shells, TornadoMissilesWeaveInMirroredPairs) {
 
 TEST(Shells, TheRocketLaunchersVolleyGrowsWithItsStage) {
     TowerRange range;
-    const std::array towers{&range.build("TOWER_ROCKET_LAUNCHER", {0, 0}, 0), &range.build("TOWER_ROCKET_LAUNCHER", {0, 3}, 1),
+    const std::array towers{&range.build("TOWER_ROCKET_LAUNCHER", {0, 0}, 0),
+                            &range.build("TOWER_ROCKET_LAUNCHER", {0, 3}, 1),
                             &range.build("TOWER_ROCKET_LAUNCHER", {0, -3}, 2)};
     range.dummy({6, 0});
     range.wait(2);

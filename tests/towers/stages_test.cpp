@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+
 #include "engine/render/line_renderer.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/label.h"
@@ -23,7 +24,8 @@ TEST(TowerValues, OnlyPlainDecimalsIntegersAndBooleansAreRead) {
 TEST(TowerValues, BoughtUpgradesChangeValuesAndPrices) {
     TowerRange range;
     auto& upgrade = range.data().Dictionary_UpgradeTower["TOWER_LAZER"].Dictionary_UpgradeData["UPGRADE_1"];
-    upgrade.Dictionary_Data = {{"Power", {1.5f, "multiply"}}, {"PriceUpgrade", {-5, "add"}}, {"PriceSale", {0.9f, "multiply"}}};
+    upgrade.Dictionary_Data = {
+        {"Power", {1.5f, "multiply"}}, {"PriceUpgrade", {-5, "add"}}, {"PriceSale", {0.9f, "multiply"}}};
     range.data().Dictionary_UpgradeStatus["TOWER_LAZER"]["UPGRADE_1"] = "open";
     const Tower& tower = range.build("TOWER_LAZER", {0, 0}, 1);
     EXPECT_EQ(tower.Dictionary_CurrentValue[key::Power], 180);
@@ -40,7 +42,11 @@ TEST(TowerStages, EachStageDoublesPriceTimeAndPowerAndAddsATenthOfRange) {
         float power;
         float range;
         int sale;
-    } stages[] = {{20, 1, 120, 11, 28}, {40, 2, 240, 12.1f, 56}, {80, 4, 480, 13.31f, 112}, {160, 8, 960, 14.641f, 224}, {320, 16, 1920, 16.1051f, 448}};
+    } stages[] = {{20, 1, 120, 11, 28},
+                  {40, 2, 240, 12.1f, 56},
+                  {80, 4, 480, 13.31f, 112},
+                  {160, 8, 960, 14.641f, 224},
+                  {320, 16, 1920, 16.1051f, 448}};
     EXPECT_EQ(tower.getPriceSale(), 14);
     for (const auto& stage : stages) {
         range.level().SetMoney(stage.price);

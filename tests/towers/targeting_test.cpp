@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+
 #include "towers/tower_range.h"
 
 namespace ember {
@@ -22,13 +23,14 @@ TEST(Targeting, EachModeChoosesItsEnemyAndBreaksTiesItsOwnWay) {
         float progress;
         bool takesTheLater;
     } cases[] = {
-        {OPTIMAL, {1, 8}, 500, 0.2f, false},    {NEAREST_TOWER, {0, -3}, 500, 0.2f, false},
+        {OPTIMAL, {1, 8}, 500, 0.2f, false},      {NEAREST_TOWER, {0, -3}, 500, 0.2f, false},
         {NEAREST_PATH, {6, 0}, 500, 0.7f, false}, {STRONG, {-6, 0}, 900, 0.2f, true},
         {WEAK, {5, 5}, 100, 0.2f, true},
     };
     std::vector<UnitEnemy*> expected;
     for (const auto& one : cases) {
-        const std::array twins{&range.dummy(one.position, {.health = one.health}), &range.dummy(one.position, {.health = one.health})};
+        const std::array twins{&range.dummy(one.position, {.health = one.health}),
+                               &range.dummy(one.position, {.health = one.health})};
         for (UnitEnemy* twin : twins) twin->PositionPath = one.progress;
         expected.push_back(twins[one.takesTheLater]);
     }

@@ -1,5 +1,7 @@
 #include "towers/tower_range.h"
+
 #include <gtest/gtest.h>
+
 #include "engine/format/parse.h"
 
 namespace ember {

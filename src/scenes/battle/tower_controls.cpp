@@ -30,7 +30,9 @@ void addBuyButton(EngineTower& towers, Object& bar, int index) {
     looks.imageEnable = loadSprite(icon);
     looks.imageDisable = loadSprite(icon + "_disabled");
     looks.img = skin::addIcon(parts.object, "Icon", Layout::at(anchor::top, {0, -3}, {56, 56}), icon);
-    looks.Label1 = skin::addLabel(parts.object, "Price", skin::fromBottom(6, 22, 4), skin::figure.sized(20));
+    looks.Label1 =
+        skin::addLabel(parts.object, "Price", Layout::at(anchor::bottom, {8, 6}, {42, 22}), skin::figure.sized(20));
+    skin::addIcon(looks.Label1->object(), "Money", Layout::at(anchor::left, {-17, 0}, {17, 17}), "icons/money");
     looks.Label1ColorEnable = skin::amber;
     looks.Label2 = skin::addLabel(parts.object, "Key", Layout::at(anchor::topLeft, {4, -3}, {14, 16}),
                                   skin::note.sized(13), std::to_string(index + 1));
@@ -60,7 +62,7 @@ private:
 
 void addDescription(EngineTower& towers, Object& list, Rows& rows) {
     towers.labelTowerName = skin::addLabel(list, "Label_TowerName", rows.next(32, 8), skin::heading.sized(24));
-    towers.labelTowerInfo = skin::addLabel(list, "Label_TowerInfo", rows.next(84, 0), skin::note.sized(17));
+    towers.labelTowerInfo = skin::addLabel(list, "Label_TowerInfo", rows.next(84, 0), skin::body.sized(17));
 
     Object& track = skin::addImage(list, "Progress_Upgrade", rows.next(18), "ui/track").object();
     Object& travel = addRect(track, "Travel", Layout::fill({2, 3, 2, 2}));

@@ -29,17 +29,13 @@ public:
 
     void onFrame() override {
         const bool isHellFire = tower_->StatusHellFire == HELLFIRE_STATUS::FIRE;
-        if (isHellFire == wasHellFire_ && tower_->FireRadius == range_) return;
-        wasHellFire_ = isHellFire;
-        range_ = tower_->FireRadius;
-        show_(isHellFire);
+        if (std::exchange(wasHellFire_, isHellFire) != isHellFire) show_(isHellFire);
     }
 
 private:
     Ref<Tower> tower_;
     std::function<void(bool)> show_;
-    bool wasHellFire_ = false;
-    float range_ = 0;
+    std::optional<bool> wasHellFire_;
 };
 
 Image& addProgressRing(Object& canvas, std::string name, std::string_view sprite, float diameter, Color color) {
@@ -53,8 +49,8 @@ void buildCanvas(Object& object) {
     object.setLocalScale(1 / canvasUnitsPerWorldUnit);
     auto& canvas = object.add<CanvasTower>();
     canvas.progressHellFireStatus =
-        addProgressRing(object, "HellFire", "marks/hellfire_ring", 3.8f, Color::hex(0xff9a30));
-    canvas.progressUpgradeStatus = addProgressRing(object, "Upgrade", "marks/progress_ring", 3.4f, Color::white());
+        addProgressRing(object, "HellFire", "marks/hellfire_ring", 4.1f, Color::hex(0xff9a30));
+    canvas.progressUpgradeStatus = addProgressRing(object, "Upgrade", "marks/progress_ring", 3.9f, Color::white());
     canvas.progressHellFireTransform = rectOf(canvas.progressHellFireStatus->object());
     canvas.progressUpgradeTransform = rectOf(canvas.progressUpgradeStatus->object());
     canvas.labelUpgrade = skin::addLabel(object, "Percentage", Layout::centred({60, 24}), skin::caption.sized(17));

@@ -21,7 +21,7 @@ void addFireSound(Tower& tower, std::string_view clip, float volume);
 std::vector<Ref<Object>> addFirePoints(Tower& tower, std::initializer_list<float> sideways, float forward);
 Object& addFirePoint(Tower& tower, float forward);
 
-/// Has `show` called when hell-fire begins or ends, and when the tower's range has changed.
+/// Has `show` called when hell-fire begins or ends, and once at the start.
 void addChangingLook(Tower& tower, std::function<void(bool isHellFire)> show);
 
 Template towerRingTemplate();

@@ -78,13 +78,13 @@ void addSpray(SprayTower& tower, float nozzle, ParticleSystem& (*addEffect)(Obje
     constexpr float drawnReach = 5;
     ParticleSystem& spray = addEffect(addFirePoint(tower, nozzle), drawnReach);
     tower.MuzzleEffect1 = spray;
-    follow(spray.object(), [&tower, &spray] {
+    follow(spray.object(), [&tower, &spray, drawnSize = spray.startSize] {
         if (!tower.TargetUnitEnemy) return;
         const float reach = distance(spray.object().position(), tower.TargetUnitEnemy->VirtualPosition) + 1.6f;
-        spray.object().setLocalScale(std::max(reach / drawnReach, 0.7f));
-    });
-    addChangingLook(tower, [&spray, size = spray.startSize](bool isHellFire) {
-        spray.startSize = isHellFire ? 1.5f * size : size;
+        const float scale = std::max(reach / drawnReach, 0.7f);
+        spray.object().setLocalScale(scale);
+        // A long spray that grew as much in width would hide the road.
+        spray.startSize = drawnSize / std::sqrt(scale) * (tower.StatusHellFire == HELLFIRE_STATUS::FIRE ? 1.4f : 1);
     });
 }
 
