@@ -54,7 +54,12 @@ void TestGame::waitForLevel() {
         const Image& cover = *level().ImageBlackBackground;
         return !cover.raycastTarget && cover.shownColor().a == 0;
     };
-    if (!waitUntil(isOpen)) throw std::runtime_error("The level did not start");
+    // By the real clock, because a download does not go by the game's.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (!isOpen()) {
+        if (std::chrono::steady_clock::now() > deadline) throw std::runtime_error("The level did not start");
+        frame();
+    }
 }
 
 EngineLevel& TestGame::level() const {

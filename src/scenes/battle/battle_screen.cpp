@@ -56,6 +56,7 @@ void addBattleScreen(EngineLevel& level, EngineAudio& audio) {
     addStatusDisplay(level, hud);
     addBattleButtons(level, hud);
     addTowers(level, hud);
+    addVictoryScreen(level, hud);
 
     level.BlackBG = addRect(hud, "BlackBG");
     level.Panel_Shop = addRect(hud, "Panel_Shop");
@@ -64,9 +65,10 @@ void addBattleScreen(EngineLevel& level, EngineAudio& audio) {
     createObject("EngineShop").add<EngineShop>().object().tag = "EngineShop";
     addSlides(level);
 
-    addVictoryScreen(level, canvas);
-    addOptionsScreen(level, audio, canvas);
-    addSavedWaveList(level, canvas);
+    Object& dialogs = addRect(canvas, "Dialogs");
+    addOptionsScreen(level, audio, dialogs);
+    addSavedWaveList(level, dialogs);
+    addDefeatScreen(level, hud, dialogs);
     level.ImageBlackBackground = skin::addFade(canvas);
 }
 

@@ -22,9 +22,10 @@ inline Layout battleDialog() {
 void addStatusDisplay(EngineLevel& level, Object& hud);
 /// The buttons of the top, bottom and options bars, and the one that hides the bars.
 void addBattleButtons(EngineLevel& level, Object& hud);
-void addVictoryScreen(EngineLevel& level, Object& canvas);
-/// The options, with the list of saved waves over them. After a loss they are the screen of the defeat.
-void addOptionsScreen(EngineLevel& level, EngineAudio& audio, Object& canvas);
-void addSavedWaveList(EngineLevel& level, Object& canvas);
+void addVictoryScreen(EngineLevel& level, Object& hud);
+void addOptionsScreen(EngineLevel& level, EngineAudio& audio, Object& dialogs);
+void addSavedWaveList(EngineLevel& level, Object& dialogs);
+/// A loss opens both dialogs at once. This lets the verdict come first, and fades them in for the `hud` under it.
+void addDefeatScreen(const EngineLevel& level, Object& hud, Object& dialogs);
 
 }  // namespace ember

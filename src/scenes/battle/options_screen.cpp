@@ -1,6 +1,5 @@
 #include "core/data_manager.h"
 #include "engine/audio/audio_source.h"
-#include "engine/render/animation.h"
 #include "engine/scene/scene.h"
 #include "level/engine_audio.h"
 #include "level/engine_level.h"
@@ -117,38 +116,15 @@ void addTesterButtons(EngineLevel& level, Object& screen) {
         translate(*button.caption, command.key);
     }
     strip.setActive(false);
-    follow(screen, [&strip] { strip.setActive(userData().GameLogReplay); });
-}
-
-/// Turns the screen red and stamps the verdict above the panel.
-void markDefeat(const EngineLevel& level, Object& screen, Image& backdrop) {
-    Label& verdict =
-        addLabel(screen, "Label_Defeat", Layout::at(anchor::top, {0, -22}, {800, 76}), heading.sized(60).tinted(bad));
-    translate(verdict, "LABEL_DEFEAT").object().setActive(false);
-
-    const auto stamp = [&verdict, &backdrop, usual = backdrop.color](float progress) {
-        backdrop.color = lerp(usual, Color::hex(0x2a0503, 0.88f), easeOut(progress));
-        verdict.color.a = easeOut(progress);
-        verdict.object().setLocalScale(lerp(1.5f, 1, easeOut(progress)));
-    };
-    auto& animation = screen.add<Animation>(AnimationClip{.duration = 0.8f, .pose = stamp});
-    animation.realTime = true;
-    follow(screen, [&level, &verdict, &animation, stamp] {
-        if (!level.isGameOver || verdict.object().isActive()) return;
-        verdict.object().setActive(true);
-        stamp(0);
-        animation.play();
-    });
+    follow(*screen.parent(), [&strip] { strip.setActive(userData().GameLogReplay); });
 }
 
 }  // namespace
 
-void addOptionsScreen(EngineLevel& level, EngineAudio& audio, Object& canvas) {
-    Object& screen = addRect(canvas, "Panel_Setting");
+void addOptionsScreen(EngineLevel& level, EngineAudio& audio, Object& dialogs) {
+    Object& screen = addRect(dialogs, "Panel_Setting");
     level.Panel_Setting = screen;
-    Image& backdrop = addBackdrop(screen);
-    backdrop.object().add<EventTrigger>().click = [&level](const PointerEvent&) { level.ButtonClick_RESUME_BG(); };
-    markDefeat(level, screen, backdrop);
+    addBackdrop(screen).object().add<EventTrigger>().click = [&level](const PointerEvent&) { level.ButtonClick_RESUME_BG(); };
 
     Object& panel = addPlate(screen, "Options", battleDialog());
     translate(addTitle(panel, 320), "LABEL_OPTIONS");

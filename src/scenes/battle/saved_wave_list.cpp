@@ -41,8 +41,8 @@ void buildRow(Object& cell) {
 
 }  // namespace
 
-void addSavedWaveList(EngineLevel& level, Object& canvas) {
-    Object& panel = addPlate(canvas, "PanelGameLoadWave", battleDialog());
+void addSavedWaveList(EngineLevel& level, Object& dialogs) {
+    Object& panel = addPlate(dialogs, "PanelGameLoadWave", battleDialog());
     translate(addTitle(panel, 420), "LABEL_SAVED_WAVES");
     level.PanelGameLoadWave = panel;
     level.ContentGameLoadWave = addList(panel, "Waves", Layout::fill({32, 100, 32, 48}), {374, 64}).content;

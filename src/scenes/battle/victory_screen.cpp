@@ -2,7 +2,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/format/format.h"
 #include "engine/format/parse.h"
-#include "engine/render/animator.h"
+#include "engine/render/animation.h"
 #include "engine/scene/scene.h"
 #include "level/engine_level.h"
 #include "scenes/battle/battle_screen.h"
@@ -50,7 +50,7 @@ private:
         time->text = DataManager::FormatTimeFromSeconds(level->GetElapsedGameTime());
         co_await over(0.45f, [this](float progress) {
             screen->alpha = easeOut(progress);
-            panel->setLocalScale(lerp(0.7f, 1, easeOutBack(progress)));
+            panel->setLocalScale(0.7f + 0.3f * easeOutBack(progress));
         });
         startRoutine(countScore());
         for (int earned = 0; earned < level->stars(); ++earned) co_await land(earned);
@@ -97,14 +97,15 @@ Label& addFigure(Object& well, int index, std::string_view icon, Color tint = {}
 
 }  // namespace
 
-void addVictoryScreen(EngineLevel& level, Object& canvas) {
-    Object& screen = addRect(canvas, "Victory");
+void addVictoryScreen(EngineLevel& level, Object& hud) {
+    Object& screen = addRect(hud, "Victory");
     auto& celebration = screen.add<Celebration>();
     celebration.level = level;
     celebration.screen = screen.add<CanvasGroup>();
     celebration.screen->alpha = 0;
     celebration.chime = screen.add<AudioSource>(loadClip("sound/star"));
-    addBackdrop(screen).color.a = 0.45f;
+    // It lets the pointer pass: the pause and the options still hold the level open.
+    addImage(screen, "Dusk", Layout::fill(), {}, Color::hex(0x04070c, 0.4f));
     celebration.rays =
         addImage(screen, "Rays", Layout::centred({1100, 1100}, {0, 40}), "ui/rays", amber.withAlpha(0.5f)).object();
 
@@ -124,7 +125,7 @@ void addVictoryScreen(EngineLevel& level, Object& canvas) {
     translate(*onward.caption, "LABEL_CONTINUE");
 
     screen.setActive(false);
-    follow(canvas, [&level, &screen] { screen.setActive(level.isLevelEnd); });
+    follow(hud, [&level, &screen] { screen.setActive(level.isLevelEnd); });
 }
 
 }  // namespace ember

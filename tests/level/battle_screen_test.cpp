@@ -1,0 +1,179 @@
+#include <gtest/gtest.h>
+
+#include "engine/ui/ui.h"
+#include "support/test_battle.h"
+
+namespace ember {
+namespace {
+
+/// Whether the wave button changes its look within a beat of its flicker.
+bool flickers(TestBattle& game) {
+    const Sprite before = game.level().buttonWave->image().shownSprite();
+    return game.waitUntil([&] { return game.level().buttonWave->image().shownSprite() != before; }, 0.6f);
+}
+
+TEST(BattleScreen, TimeStandsStillUntilBothPauseAndOptionsAreOver) {
+    TestBattle game;
+    game.click("Button_Speed");
+    EXPECT_EQ(gameTime().scale, 2);
+    EXPECT_TRUE(flickers(game));
+
+    game.click("Button_Pause");
+    EXPECT_EQ(game.level().buttonPause2->image().shownSprite(), game.level().BUTTON_SPRITE_PAUSE_ON);
+    game.click("Button_Options");
+    EXPECT_FALSE(game.isShown("Label_Info_Wave"));
+    game.click("Button_Resume");
+    game.click("Button_Speed");
+    EXPECT_EQ(gameTime().scale, 0);
+    EXPECT_FALSE(Managers::isGameWork_cached);
+
+    game.click("Button_Pause");
+    EXPECT_EQ(gameTime().scale, 1);
+    EXPECT_TRUE(Managers::isGameWork_cached);
+    EXPECT_TRUE(flickers(game));
+
+    game.callWave();
+    game.click("Button_Pause");
+    game.click("Button_Pause");
+    EXPECT_FALSE(flickers(game));
+}
+
+TEST(BattleScreen, TheSpeedSliderSetsTheFastSpeed) {
+    TestBattle game;
+    game.click("Button_Speed");
+    game.click("Button_Options");
+    game.drag(game.centreOf("Slider_Speed/Knob"), game.centreOf("Button_Resume"));
+    EXPECT_EQ(gameTime().scale, 0);
+    EXPECT_TRUE(game.data().ModifyUserData);
+
+    game.click("Button_Resume");
+    EXPECT_EQ(gameTime().scale, 5);
+}
+
+TEST(BattleScreen, TheBackKeyAndTheBackdropCloseWhatIsOnTop) {
+    TestBattle game;
+    for (const auto& back : std::initializer_list<std::function<void()>>{[&] { game.tapKey(Key::Escape); },
+                                                                         [&] { game.clickAt({20, 360}); }}) {
+        game.tapKey(Key::Escape);
+        game.click("Button_LoadGame");
+        back();
+        EXPECT_FALSE(game.isShown("PanelGameLoadWave"));
+        EXPECT_TRUE(game.isShown("Panel_Setting"));
+        back();
+        EXPECT_FALSE(game.isShown("Panel_Setting"));
+    }
+}
+
+TEST(BattleScreen, LosingTheWindowOpensTheOptionsUnlessTimeAlreadyStands) {
+    TestBattle game;
+    game.click("Button_Pause");
+    world().notifyPause(true);
+    EXPECT_FALSE(game.level().isOptions);
+
+    game.click("Button_Pause");
+    world().notifyPause(true);
+    world().notifyPause(true);
+    EXPECT_TRUE(game.level().isOptions);
+}
+
+TEST(BattleScreen, APauseShowsTheRoadsWhenThePlayerAsksForIt) {
+    TestBattle game;
+    const auto areRoadsShown = [&] { return game.level().PathListGround.front()->isActive(); };
+    game.callWave();
+    game.click("Button_Pause");
+    EXPECT_FALSE(areRoadsShown());
+
+    game.click("Button_Options");
+    game.click("Toggle_ShowPath");
+    EXPECT_TRUE(areRoadsShown());
+    EXPECT_EQ(store().getInt("panel_show_path"), 1);
+
+    game.click("Button_Resume");
+    game.click("Button_Pause");
+    EXPECT_FALSE(areRoadsShown());
+    game.click("Button_Pause");
+    EXPECT_TRUE(areRoadsShown());
+}
+
+/// The initials of the bars that are on the screen once they have stopped sliding.
+std::string shownBars(TestBattle& game) {
+    game.wait(0.3f);
+    std::string shown;
+    for (const auto& [panel, initial] : {std::pair{Panel::TowerBar, 'W'},
+                                         {Panel::StrikeBar, 'S'},
+                                         {Panel::BottomBar, 'B'},
+                                         {Panel::TopBar, 'T'},
+                                         {Panel::OptionsBar, 'O'}})
+        if (game.level().objectOf(panel).isActive()) shown += initial;
+    return shown;
+}
+
+TEST(BattleScreen, EachHidingModeLeavesItsBars) {
+    struct Case {
+        int mode;
+        bool slides;
+        std::string_view putAway, whileAiming;
+    };
+    for (const Case& test : {Case{0, true, "BT", "BT"}, {0, false, "BT", "BT"}, {1, true, "STO", "O"},
+                             {1, false, "STO", ""}, {2, true, "", ""}, {2, false, "", ""}}) {
+        SCOPED_TRACE(fmt::format("mode {}, sliding {}", test.mode, test.slides));
+        TestBattle game({.prepare = [&](DataManager& data) { data.UserData.EnableCanvasAnimate = test.slides; }});
+        const Vec2 home = game.centreOf("Panel_Down/Button_Wave");
+        game.click("Button_Options");
+        game.click(fmt::format("Toggle_HideMode{}", test.mode));
+        game.click("Button_Resume");
+        EXPECT_EQ(store().getInt("panel_options_number"), test.mode);
+
+        game.click("Button_HideMenu");
+        EXPECT_EQ(shownBars(game), test.putAway);
+        game.click("Button_HideMenu");
+        EXPECT_EQ(shownBars(game), "WSBT");
+        game.level().PanelWeaponHide(true);
+        EXPECT_EQ(shownBars(game), test.whileAiming);
+        game.level().PanelWeaponHide(false);
+        EXPECT_EQ(shownBars(game), "WSBT");
+        EXPECT_LT(distance(game.centreOf("Panel_Down/Button_Wave"), home), 0.01f);
+    }
+}
+
+TEST(BattleScreen, TheOptionsBarHasWorkingTwinsOfTheButtons) {
+    TestBattle game({.prepare = [](DataManager&) { store().setInt("panel_options_number", 1); }});
+    game.click("Button_HideMenu");
+    game.wait(0.3f);
+    for (const char* button : {"Wave", "Speed", "Pause", "Options"})
+        game.click(fmt::format("Panel_Down_Options/Button_{}", button));
+
+    EXPECT_FALSE(game.level().isFirstWave);
+    EXPECT_EQ(game.level().GameSpeedStatus, GAME_SPEED_STATUS::GAME_SPEED_HIGH);
+    EXPECT_TRUE(game.level().isPause && game.level().isOptions);
+}
+
+TEST(BattleScreen, RightToLeftLabelsPutTheNumberFirst) {
+    TestBattle game({.waves = {sending(1), sending(1)},
+                     .prepare = [](DataManager& data) { data.isConvertLanguageText = true; }});
+    EXPECT_EQ(game.textOf("Label_Health"), "20 Lives");
+    EXPECT_EQ(game.textOf("Label_Wave"), "2 / 1 Wave");
+}
+
+TEST(BattleScreen, OnlyIncomeCountsTowardsTheMoneyTotal) {
+    TestBattle game;
+    game.level().AddMoney(-30);
+    game.level().AddMoney(5);
+    EXPECT_EQ(game.textOf("Label_Money"), "$55");
+    EXPECT_EQ(game.level().MoneyTotal, 85);
+}
+
+TEST(BattleScreen, APauseResetsTheFrameRateDisplay) {
+    TestBattle game({.prepare = [](DataManager& data) { data.UserData.DisplayFPS = true; }});
+    game.frameSeconds = 1 / 32.0f;
+    game.wait(3);
+    EXPECT_EQ(game.level().label_FPS->text, "32");
+    EXPECT_EQ(game.level().label_FPS_MIN->text, "32");
+
+    game.click("Button_Pause");
+    EXPECT_EQ(game.level().label_FPS_AVG->text, "");
+    EXPECT_EQ(game.data().FPS_MAX, 0);
+}
+
+}  // namespace
+}  // namespace ember

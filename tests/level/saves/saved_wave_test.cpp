@@ -1,0 +1,197 @@
+#include <gmock/gmock.h>
+
+#include <csignal>
+#include <regex>
+
+#include "engine/format/format.h"
+#include "engine/render/camera.h"
+#include "level/saves/wave_keys.h"
+#include "strikes/engine_shop.h"
+#include "support/test_battle.h"
+#include "towers/engine_tower.h"
+#include "towers/tower.h"
+
+namespace ember {
+namespace {
+
+using enum SEARCH_TARGET_PRIMARY;
+
+const std::vector fourWaves(4, sending(1));
+
+constexpr char handWritten[] = R"(<?xml version="1.0" encoding="utf-16"?>
+<!-- Written by hand. -->
+<item ndate="2024.03.07;" ntime="03:04:05;" level="Level 01" difficulty="hard" ispaneltower="true" cwave="3" nwave="3"
+      money="123" health="17" healthspent="3" scores="nonsense" gameplaytime="20" gameplaycounter="1000" time="31.5"
+      secondsRemainingToStartWave="2" camera.x="4" camera.y="-2.5" camera.size="12" healthcount="1" moneytotal="400">
+  <strike name="STRIKE_OF_ANOTHER_GAME"><item UpgradeLevel="many"/></strike>
+  <tower name="TOWER_OF_ANOTHER_GAME"/>
+  <tower name="TOWER_MACHINE_GUN" status="Upgrade" UpgradeTimeLeft="1.5" UpgradeStage="2" ReloadHellFireTimeLeft="7"
+         damagelog="1E+03" reloadcount="0" typesearchtarget="STRONG" searchtargettypelist="UNIT_ENEMY_SEA"
+         position.x="-20" position.y="4.25" angle="90" autohellfire="TRUE"/>
+</item>)";
+
+WaveKeys keysOf(int wave) {
+    return {TestBattle::levelName, wave};
+}
+
+BattleSetup continuing(int wave, std::string document = {}) {
+    return {.waves = fourWaves, .prepare = [=](DataManager& data) {
+                if (!document.empty()) data.SaveStoreRecord(keysOf(wave).save, document);
+                data.isContinueLoadLevel = true;
+                data.WaveNumberLoadLevel = wave;
+            }};
+}
+
+void expectNewLevel(TestBattle& game) {
+    EXPECT_TRUE(game.level().isFirstWave && !game.level().isPause);
+    EXPECT_EQ(game.level().GetMoney(), 80);
+    EXPECT_EQ(game.level().CameraMain->object().position(), Vec2(0));
+    EXPECT_TRUE(game.isShown("Panel_Down_Towers"));
+    EXPECT_TRUE(Managers::engineTower->towers().empty());
+}
+
+TEST(SavedWave, AHandWrittenOneLoadsPausedAndPlaysOn) {
+    TestBattle game(continuing(3, handWritten));
+    EngineLevel& level = game.level();
+    EXPECT_TRUE(level.isPause && !level.isFirstWave);
+    EXPECT_EQ(game.textOf("Label_Wave"), "Wave 3 / 4");
+    EXPECT_EQ(game.textOf("Label_Money"), "$123");
+    EXPECT_EQ(game.textOf("Label_Health"), "Lives 17");
+    EXPECT_EQ(level.MoneyTotal, 400);
+    EXPECT_EQ(level.scores, 0);
+    EXPECT_EQ(level.GamePlayCounter, 1000);
+    EXPECT_NEAR(level.GetElapsedGameTime(), 31.5f, 0.1f);
+    EXPECT_EQ(Managers::engineShop->HealthCount, 1);
+
+    ASSERT_EQ(Managers::engineTower->towers().size(), 1);
+    const Tower& gun = *Managers::engineTower->towers().front();
+    EXPECT_EQ(gun.VirtualPosition, Vec2(-20, 4.25f));
+    EXPECT_EQ(gun.typeSearchTarget, SEARCH_TARGET_TYPE::STRONG);
+    EXPECT_EQ(gun.SearchTargetTypeList, gun._SearchTargetTypeListDefault) << "the saved list is too short to count";
+    EXPECT_TRUE(gun.AutoHellFire);
+
+    game.click("Button_Pause");
+    game.wait(1.3f);
+    EXPECT_EQ(gun.UpgradeStage, 2);
+    game.wait(0.4f);
+    EXPECT_EQ(gun.UpgradeStage, 3);
+    EXPECT_EQ(level.CreatedUnitEnemyCount, 0);
+    game.wait(0.5f);
+    EXPECT_EQ(level.CreatedUnitEnemyCount, 1);
+    EXPECT_TRUE(game.waitUntil([&] { return gun.DamageLog() > 1000; }));
+    EXPECT_EQ(game.data().LoadStoreRecord(keysOf(3).save, ""), handWritten);
+}
+
+TEST(SavedWave, AMalformedOneIsLoggedAndKeptAndNothingOfItIsApplied) {
+    const std::pair<std::string_view, std::string_view> faults[]{
+        {"</item>", ""},
+        {R"(money="123")", ""},
+        {R"(health="17")", R"(health="0")"},
+        {R"(nwave="3")", R"(nwave="5")"},
+        {R"(camera.size="12")", R"(camera.size="0")"},
+        {R"(status="Upgrade")", R"(status="Remove")"},
+        {R"(UpgradeStage="2")", R"(UpgradeStage="5")"},
+        {R"(UpgradeStage="2")", R"(UpgradeStage="-2")"},
+        {R"(position.x="-20")", R"(position.x="NaN")"},
+        {R"(position.y="4.25")", R"(position.y="Infinity")"},
+        {"STRONG", "strong"},
+        {"UNIT_ENEMY_SEA", "UNIT_ENEMY_SPACE"},
+        {R"(angle="90")", ""},
+        {"TRUE", "yes"}};
+
+    for (const auto& [sound, faulty] : faults) {
+        SCOPED_TRACE(fmt::format("{} as {}", sound, faulty));
+        TestBattle game(continuing(3, replaceAll(handWritten, sound, faulty)));
+        EXPECT_TRUE(logWatch().takeErrors("cannot be loaded"));
+        EXPECT_TRUE(game.data().CheckStoreRecord(keysOf(3).save));
+        expectNewLevel(game);
+    }
+}
+
+TEST(SavedWave, AMissingOrForeignOneGivesANewLevel) {
+    for (const std::string& document :
+         {std::string(), replaceAll(handWritten, "hard", "easy"), replaceAll(handWritten, "Level 01", "Level 08")}) {
+        TestBattle game(continuing(3, document));
+        EXPECT_FALSE(game.data().CheckStoreRecord(keysOf(3).save));
+        expectNewLevel(game);
+    }
+}
+
+/// Every kind of tower at mixed stages, one in mid-upgrade, in a battle that has left its marks on them.
+void playIntoTheSecondWave(TestBattle& game) {
+    float x = -28.123457f;
+    for (int index = 0; const auto& [kind, recipe] : Managers::engineTower->Dictionary_TowerTemplate) {
+        Tower& tower = game.build(kind, {x += 4.3f, index % 2 == 0 ? 4.1f : -4.7f}, 1 + index % 5);
+        tower.typeSearchTarget = static_cast<SEARCH_TARGET_TYPE>(index % 5);
+        tower.AutoHellFire = ++index % 2 == 0;
+        std::ranges::reverse(tower.SearchTargetTypeList);
+    }
+    game.turnWheel({400, 300}, 3);
+    game.level().SubHealth(2);
+    Managers::engineShop->MoneyCount = 3;
+
+    game.callWave();
+    game.build("TOWER_HOWITZER", {20, 10}, 4).SetUpgradeTower();
+    game.place("TOWER_LAZER", {25, 10});
+    game.spawn("Car", 29.9f);
+    ASSERT_TRUE(game.waitUntil([&] { return game.level().CurrentWave == 2; }));
+    ASSERT_TRUE(game.waitUntil([&] { return game.level().LifeUnitEnemyCount > 0; }));
+}
+
+/// Without the clocks, which go on.
+std::string restoredPartOf(const std::string& document) {
+    return std::regex_replace(document, std::regex(R"( (ndate|ntime|time)="[^"]*")"), "");
+}
+
+TEST(SavedWave, SurvivesAKilledProgramAndIsSavedAgainAsItWas) {
+    const TempFolder profile;
+    EXPECT_EXIT(
+        {
+            TestBattle game({.waves = {sending(1, "Brute"), sending(1)},
+                             .enemies = enemyItem("Brute", "<velosity>0.5</velosity>"),
+                             .machine = {.profile = profile.path()}});
+            playIntoTheSecondWave(game);
+            std::raise(SIGKILL);
+        },
+        testing::KilledBySignal(SIGKILL), "");
+
+    BattleSetup setup = continuing(2);
+    setup.machine = {.seed = 2, .profile = profile.path()};
+    TestBattle game(setup);
+    const std::string first = game.data().LoadStoreRecord(keysOf(2).save, "");
+    game.level().SaveGame(TestBattle::levelName, 2);
+
+    EXPECT_EQ(Managers::engineTower->towers().size(), Managers::engineTower->Dictionary_TowerTemplate.size() + 2);
+    EXPECT_THAT(first, testing::HasSubstr(R"(status="Upgrade")"));
+    EXPECT_EQ(restoredPartOf(game.data().LoadStoreRecord(keysOf(2).save, "")), restoredPartOf(first));
+}
+
+TEST(SavedWave, IsWrittenInItsDocumentedForm) {
+    TestBattle game({.waves = fourWaves, .prepare = [](DataManager& data) { data.CurrentCultureName = "en-US"; }});
+    game.build("TOWER_LAZER", {0.1f, 5}).SearchTargetTypeList = {UNIT_ENEMY_GROUND, UNKNOWN, UNIT_ENEMY_AIR};
+    game.build("TOWER_LAZER", {10, 5}).sellTower();
+    game.level().SaveGame(TestBattle::levelName, 1);
+
+    const auto stored = [&](const std::string& key) { return game.data().LoadStoreRecord(key, ""); };
+    const std::string document = stored("Save Game Level 01 hard Wave 001.xml");
+    std::string names;
+    const std::regex name(R"((<\w+|[\w.]+(?==")))");
+    const std::string body = std::regex_replace(document.substr(document.find("<item")), std::regex("<strike.*"), "");
+    for (auto match = std::sregex_iterator(body.begin(), body.end(), name); match != std::sregex_iterator(); ++match)
+        names += match->str() + " ";
+
+    EXPECT_EQ(names,
+              "<item ndate ntime level difficulty ispaneltower cwave nwave money health healthspent scores "
+              "gameplaytime gameplaycounter time secondsRemainingToStartWave camera.x camera.y camera.size healthcount "
+              "moneycount weaponcount weaponbonuscount moneytotal countboss "
+              "<tower name status UpgradeTimeLeft UpgradeStage ReloadHellFireTimeLeft damagelog reloadcount "
+              "typesearchtarget searchtargettypelist position.x position.y Mount.eulerAngles angle autohellfire ");
+    EXPECT_THAT(document, testing::HasSubstr(R"(list="UNIT_ENEMY_GROUND UNIT_ENEMY_AIR" position.x="0.1")"));
+    EXPECT_THAT(document, testing::HasSubstr(R"(ndate="2024.03.07;")"));
+    EXPECT_EQ(stored("Save Game Level 01 hard Wave 001.xml.datetime"), "3/7/2024");
+    EXPECT_EQ(stored("Save Game Level 01 hard Wave 001.xml.health"), "20");
+    EXPECT_EQ(stored("Save Game Level 01 hard.xml.lastwavesavegame"), "1");
+}
+
+}  // namespace
+}  // namespace ember
