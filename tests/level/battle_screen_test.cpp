@@ -53,7 +53,9 @@ TEST(BattleScreen, TheSpeedSliderSetsTheFastSpeed) {
 TEST(BattleScreen, TheBackKeyAndTheBackdropCloseWhatIsOnTop) {
     TestBattle game;
     for (const auto& back : std::initializer_list<std::function<void()>>{[&] { game.tapKey(Key::Escape); },
-                                                                         [&] { game.clickAt({20, 360}); }}) {
+                                                                         [&] {
+                                                                             game.clickAt({20, 360});
+                                                                         }}) {
         game.tapKey(Key::Escape);
         game.click("Button_LoadGame");
         back();
@@ -114,8 +116,12 @@ TEST(BattleScreen, EachHidingModeLeavesItsBars) {
         bool slides;
         std::string_view putAway, whileAiming;
     };
-    for (const Case& test : {Case{0, true, "BT", "BT"}, {0, false, "BT", "BT"}, {1, true, "STO", "O"},
-                             {1, false, "STO", ""}, {2, true, "", ""}, {2, false, "", ""}}) {
+    for (const Case& test : {Case{0, true, "BT", "BT"},
+                             {0, false, "BT", "BT"},
+                             {1, true, "STO", "O"},
+                             {1, false, "STO", ""},
+                             {2, true, "", ""},
+                             {2, false, "", ""}}) {
         SCOPED_TRACE(fmt::format("mode {}, sliding {}", test.mode, test.slides));
         TestBattle game({.prepare = [&](DataManager& data) { data.UserData.EnableCanvasAnimate = test.slides; }});
         const Vec2 home = game.centreOf("Panel_Down/Button_Wave");
@@ -149,8 +155,8 @@ TEST(BattleScreen, TheOptionsBarHasWorkingTwinsOfTheButtons) {
 }
 
 TEST(BattleScreen, RightToLeftLabelsPutTheNumberFirst) {
-    TestBattle game({.waves = {sending(1), sending(1)},
-                     .prepare = [](DataManager& data) { data.isConvertLanguageText = true; }});
+    TestBattle game(
+        {.waves = {sending(1), sending(1)}, .prepare = [](DataManager& data) { data.isConvertLanguageText = true; }});
     EXPECT_EQ(game.textOf("Label_Health"), "20 Lives");
     EXPECT_EQ(game.textOf("Label_Wave"), "2 / 1 Wave");
 }

@@ -65,8 +65,11 @@ TEST(Victory, ScoreAndStarsFollowLivesBossesAndTime) {
         int score;
         std::string_view award;
     };
-    for (const Case& test : {Case{0, 0, 0, 345000, "3"}, {1, 0, 500, 322500, "2"}, {0, 1, 1000, 330000, "1"},
-                             {19, 0, 5000, 45000, "2"}, {25, 1, 250, 56250, "1"}}) {
+    for (const Case& test : {Case{0, 0, 0, 345000, "3"},
+                             {1, 0, 500, 322500, "2"},
+                             {0, 1, 1000, 330000, "1"},
+                             {19, 0, 5000, 45000, "2"},
+                             {25, 1, 250, 56250, "1"}}) {
         TestBattle game;
         EngineLevel& level = game.level();
         level.HealthSpent = test.livesLost;
@@ -149,8 +152,8 @@ TEST(Victory, TheLevelIsLeftAfterSevenRunningSecondsAndAsksForARatingOnce) {
 }
 
 TEST(Defeat, TheLastLifeEndsTheLevelOnce) {
-    TestBattle game({.waves = {sending(3, "Brute"), sending(1)},
-                     .enemies = enemyItem("Brute", "<playerdamage>17</playerdamage>")});
+    TestBattle game(
+        {.waves = {sending(3, "Brute"), sending(1)}, .enemies = enemyItem("Brute", "<playerdamage>17</playerdamage>")});
     game.callWave();
     playToTheEnd(game);
     game.level().SubHealth(5);

@@ -26,7 +26,7 @@ SavedWave::PlacedTower capture(const Tower& tower) {
             .priorities = {tower.SearchTargetTypeList.begin(), tower.SearchTargetTypeList.end()},
             .position = tower.VirtualPosition,
             .mountAngle = tower.gMount ? std::optional(tower.gMount->angle()) : std::nullopt,
-            .turretAngle = tower.spriteTower ? std::optional(tower.VirtualAngle) : std::nullopt,
+            .turretAngle = tower.spriteTower ? std::optional(wrapAngle(tower.VirtualAngle)) : std::nullopt,
             .autoHellFire = tower.AutoHellFire};
 }
 

@@ -34,6 +34,8 @@ void build(const GameLogBase& record) {
     Tower& tower = towers.createTower(subjectOf(record), record.V[0]);
     tower.Init();
     towers.TowerCreateHandler(tower, false);
+    // The player's tower, placed between two steps, took part in this one; the engine would let this one sit it out.
+    tower.onFixedStep();
 }
 
 /// Selects the record's tower for the time of one command.

@@ -9,7 +9,7 @@ namespace ember {
 
 void addDefeatScreen(const EngineLevel& level, Object& hud, Object& dialogs) {
     Object& canvas = *dialogs.parent();
-    Image& redness = skin::addImage(canvas, "Redness", Layout::fill(), {}, Color::hex(0x7a1208));
+    Image& redness = skin::addImage(canvas, "Redness", Layout::fill(), {}, Color::hex(0x56020a));
     redness.object().setSiblingIndex(0);
     redness.setEnabled(false);
 
@@ -25,7 +25,7 @@ void addDefeatScreen(const EngineLevel& level, Object& hud, Object& dialogs) {
         const float stamped = easeOut(clamp01(progress / 0.3f));
         const float risen = easeInOut(clamp01((progress - 0.7f) / 0.3f));
         redness.setEnabled(true);
-        redness.color.a = 0.55f * stamped;
+        redness.color.a = 0.72f * stamped;
         bars.alpha = 1 - stamped;
         verdict.color = lerp(skin::text, skin::bad, risen).withAlpha(stamped);
         verdict.object().setLocalScale(lerp(2.2f, lerp(1.4f, 1, risen), stamped));

@@ -124,7 +124,9 @@ void addTesterButtons(EngineLevel& level, Object& screen) {
 void addOptionsScreen(EngineLevel& level, EngineAudio& audio, Object& dialogs) {
     Object& screen = addRect(dialogs, "Panel_Setting");
     level.Panel_Setting = screen;
-    addBackdrop(screen).object().add<EventTrigger>().click = [&level](const PointerEvent&) { level.ButtonClick_RESUME_BG(); };
+    addBackdrop(screen).object().add<EventTrigger>().click = [&level](const PointerEvent&) {
+        level.ButtonClick_RESUME_BG();
+    };
 
     Object& panel = addPlate(screen, "Options", battleDialog());
     translate(addTitle(panel, 320), "LABEL_OPTIONS");

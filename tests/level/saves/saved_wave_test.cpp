@@ -83,21 +83,20 @@ TEST(SavedWave, AHandWrittenOneLoadsPausedAndPlaysOn) {
 }
 
 TEST(SavedWave, AMalformedOneIsLoggedAndKeptAndNothingOfItIsApplied) {
-    const std::pair<std::string_view, std::string_view> faults[]{
-        {"</item>", ""},
-        {R"(money="123")", ""},
-        {R"(health="17")", R"(health="0")"},
-        {R"(nwave="3")", R"(nwave="5")"},
-        {R"(camera.size="12")", R"(camera.size="0")"},
-        {R"(status="Upgrade")", R"(status="Remove")"},
-        {R"(UpgradeStage="2")", R"(UpgradeStage="5")"},
-        {R"(UpgradeStage="2")", R"(UpgradeStage="-2")"},
-        {R"(position.x="-20")", R"(position.x="NaN")"},
-        {R"(position.y="4.25")", R"(position.y="Infinity")"},
-        {"STRONG", "strong"},
-        {"UNIT_ENEMY_SEA", "UNIT_ENEMY_SPACE"},
-        {R"(angle="90")", ""},
-        {"TRUE", "yes"}};
+    const std::pair<std::string_view, std::string_view> faults[]{{"</item>", ""},
+                                                                 {R"(money="123")", ""},
+                                                                 {R"(health="17")", R"(health="0")"},
+                                                                 {R"(nwave="3")", R"(nwave="5")"},
+                                                                 {R"(camera.size="12")", R"(camera.size="0")"},
+                                                                 {R"(status="Upgrade")", R"(status="Remove")"},
+                                                                 {R"(UpgradeStage="2")", R"(UpgradeStage="5")"},
+                                                                 {R"(UpgradeStage="2")", R"(UpgradeStage="-2")"},
+                                                                 {R"(position.x="-20")", R"(position.x="NaN")"},
+                                                                 {R"(position.y="4.25")", R"(position.y="Infinity")"},
+                                                                 {"STRONG", "strong"},
+                                                                 {"UNIT_ENEMY_SEA", "UNIT_ENEMY_SPACE"},
+                                                                 {R"(angle="90")", ""},
+                                                                 {"TRUE", "yes"}};
 
     for (const auto& [sound, faulty] : faults) {
         SCOPED_TRACE(fmt::format("{} as {}", sound, faulty));
@@ -129,12 +128,14 @@ void playIntoTheSecondWave(TestBattle& game) {
     game.turnWheel({400, 300}, 3);
     game.level().SubHealth(2);
     Managers::engineShop->MoneyCount = 3;
+    Tower& upgrading = game.build("TOWER_HOWITZER", {20, 10}, 3);
 
     game.callWave();
-    game.build("TOWER_HOWITZER", {20, 10}, 4).SetUpgradeTower();
+    game.wait(5);
+    upgrading.SetUpgradeTower();
     game.place("TOWER_LAZER", {25, 10});
-    game.spawn("Car", 29.9f);
-    ASSERT_TRUE(game.waitUntil([&] { return game.level().CurrentWave == 2; }));
+    game.wait(0.1f);
+    game.killAll();
     ASSERT_TRUE(game.waitUntil([&] { return game.level().LifeUnitEnemyCount > 0; }));
 }
 
@@ -148,7 +149,7 @@ TEST(SavedWave, SurvivesAKilledProgramAndIsSavedAgainAsItWas) {
     EXPECT_EXIT(
         {
             TestBattle game({.waves = {sending(1, "Brute"), sending(1)},
-                             .enemies = enemyItem("Brute", "<velosity>0.5</velosity>"),
+                             .enemies = enemyItem("Brute", "<chealth>10000</chealth>"),
                              .machine = {.profile = profile.path()}});
             playIntoTheSecondWave(game);
             std::raise(SIGKILL);
@@ -159,6 +160,10 @@ TEST(SavedWave, SurvivesAKilledProgramAndIsSavedAgainAsItWas) {
     setup.machine = {.seed = 2, .profile = profile.path()};
     TestBattle game(setup);
     const std::string first = game.data().LoadStoreRecord(keysOf(2).save, "");
+
+    // Once more, to save before the opening of the level nudges the camera.
+    world().loadScene(TestBattle::levelName);
+    ASSERT_TRUE(game.waitUntil([&] { return game.level().status == ManagerStatus::Loading; }));
     game.level().SaveGame(TestBattle::levelName, 2);
 
     EXPECT_EQ(Managers::engineTower->towers().size(), Managers::engineTower->Dictionary_TowerTemplate.size() + 2);

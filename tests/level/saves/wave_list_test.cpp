@@ -50,8 +50,8 @@ TEST(WaveList, AfterALossThePlayerPicksAnEarlierWaveAndPlaysOn) {
 }
 
 TEST(WaveList, MarksTheWavesWithAircraftAndBoats) {
-    TestBattle game({.waves = {sending(1), sending(1, "Plane", "Air"),
-                               sending(1, "Plane", "Air") + sending(1, "Boat", "Sea")}});
+    TestBattle game(
+        {.waves = {sending(1), sending(1, "Plane", "Air"), sending(1, "Plane", "Air") + sending(1, "Boat", "Sea")}});
     for (const int wave : {1, 2, 3}) {
         EXPECT_EQ(rowOf(game, wave).ImgLeftTop->object().isActive(), wave >= 2);
         EXPECT_EQ(rowOf(game, wave).ImgLeftBottom->object().isActive(), wave == 3);
@@ -76,6 +76,7 @@ TEST(WaveList, SavingAnEarlierWaveTakesTheLaterOnesDatesAndDeletingTakesAll) {
 
 TEST(WaveList, LoadingGoesByWayOfAnAdvertWhileThoseAreNotRemoved) {
     TestBattle game({.prepare = [](DataManager& data) { data.isRemoveAds = false; }});
+    game.skipWallClock(std::chrono::hours(1));
     game.callWave();
     openList(game);
     game.click("Button_LoadWave");
