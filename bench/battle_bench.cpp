@@ -30,6 +30,8 @@ std::string trackLane() {
 
 BattleSetup trackSetup() {
     BattleSetup setup;
+    // Finding the next track allocates, which is not the shots' doing.
+    setup.prepare = [](DataManager& data) { data.UserData.MusicVolume = 0; };
     setup.adjust = [](LevelPlan& plan) {
         for (LevelPlan::Road& road : plan.roads) road.lanes = {trackLane()};
     };

@@ -30,12 +30,12 @@ class Image;
 class Label;
 class PathLevel;
 class RectTransform;
+class Shell;
 class Slider;
 class SoundExplosion;
 class Toggle;
 class UnitEnemy;
 class WaveGenerator;
-class Weapon;
 struct DifficultyData;
 struct SavedWave;
 
@@ -197,7 +197,7 @@ public:
 
     // Shells, and the orders in which enemies and trails are drawn.
 
-    std::vector<Ref<Weapon>> WeaponMisslePool, WeaponTornadoPool, WeaponMortalPool;
+    Pool<Shell> WeaponMisslePool, WeaponTornadoPool, WeaponMortalPool;
     int LifeWeaponMissleCount = 0;
     int LifeWeaponTornadoCount = 0;
 

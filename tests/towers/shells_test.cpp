@@ -1,4 +1,4 @@
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include <numeric>
 
@@ -139,7 +139,7 @@ TEST(Shells, AHomingTornadoKillsTheEnemyThatItHasBookedAndComesBackPlain) {
     EXPECT_FALSE(weak.isAlive());
     EXPECT_EQ(damageOf(strong), 240);
     EXPECT_EQ(strong.theoreticalDamage, 0);
-    for (const Ref<Weapon>& missile : range.level().WeaponTornadoPool) {
+    while (const Shell* missile = range.level().WeaponTornadoPool.take({})) {
         EXPECT_FALSE(missile->isHellFire || missile->Target);
         EXPECT_EQ(missile->spriteWeapon->color, Color::white());
     }
@@ -155,7 +155,7 @@ TEST(Shells, PooledShellsKeepShortNamesAndGiveBackWhatTheyCounted) {
 
     EngineLevel& level = range.level();
     EXPECT_LT(level.WeaponMisslePool.size(), 20u);
-    EXPECT_EQ(level.WeaponMisslePool.back()->object().name.size(), std::string("WeaponMissile60").size());
+    EXPECT_THAT(level.WeaponMisslePool.take({})->object().name, testing::MatchesRegex("WeaponMissile[4-6][0-9]"));
     EXPECT_EQ(level.LifeWeaponMissleCount, 0);
     EXPECT_EQ(level.ExplosionDataPool.size(), 0u);
     for (const auto& [kind, playing] : level.Dictionary_SoundExplosionCount) EXPECT_EQ(playing, 0);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "engine/base/numbers.h"
 #include "engine/scene/game_time.h"
 #include "engine/scene/object.h"
 
@@ -111,11 +112,18 @@ void ParticleSystem::forEachPart(void (ParticleSystem::*action)()) {
 
 // Nothing is emitted yet: whoever starts a system may still place, turn and size it in the same frame.
 void ParticleSystem::startRun() {
+    particles_.reserve(mostAliveAtOnce());
     emitting_ = true;
     runIsFresh_ = true;
     runTime_ = 0;
     // A slow, steady system shows its first particle at once.
     owed_ = 0.999f;
+}
+
+std::size_t ParticleSystem::mostAliveAtOnce() const {
+    int count = ceilToInt(settings_.rate * settings_.lifetime.high) + 2;
+    for (const Burst& burst : settings_.bursts) count += burst.count;
+    return static_cast<std::size_t>(std::min(count, settings_.maxParticles));
 }
 
 void ParticleSystem::emitOver(float seconds) {

@@ -91,6 +91,8 @@ private:
     bool isBusy() const { return emitting_ || clock_ < lastDeathAt_; }
     void forEachPart(void (ParticleSystem::*action)());
     void startRun();
+    /// As the settings have it, without the particles that movement brings.
+    std::size_t mostAliveAtOnce() const;
     void emitOver(float seconds);
     void advanceRun(const Emitter& emitter, Vec2 move, float seconds);
     void emitBursts(const Emitter& emitter, float seconds);

@@ -5,6 +5,18 @@
 #include "engine/base/log.h"
 
 namespace ember {
+namespace {
+
+/// A crowded battle outgrows the caches, so a component is fetched this many turns before its own.
+constexpr std::size_t lookAhead = 8;
+
+void prefetch(const Component* component) {
+    constexpr int cacheLine = 64;
+    for (int line = 0; line < 3; ++line)
+        __builtin_prefetch(reinterpret_cast<const char*>(component) + line * cacheLine);
+}
+
+}  // namespace
 
 Object& createObject(std::string name, Vec2 position) {
     Object& object = world().create(std::move(name));
@@ -141,6 +153,7 @@ void World::run(Component::Hook hook) {
     // By index and to the count at the start: what the hooks create joins in at the next round.
     const auto& components = hooked_[hook];
     for (std::size_t i = 0, count = components.size(); i < count; ++i) {
+        if (i + lookAhead < count) prefetch(components[i + lookAhead]);
         Component& component = *components[i];
         if (component.live_ && component.started_) component.guarded([&] { (component.*Call)(); });
     }

@@ -6,26 +6,15 @@
 #include "towers/weapons/shell.h"
 
 namespace ember {
-namespace {
 
-Shell& takeShell(std::vector<Ref<Weapon>>& pool, const Template& recipe, Vec2 position, float angle) {
-    if (pool.empty()) return instantiate(recipe, position, angle).get<Shell>();
-    auto& shell = dynamic_cast<Shell&>(*pool.front());
-    pool.erase(pool.begin());
-    shell.object().setPosition(position);
-    shell.object().setAngle(angle);
-    shell.object().setActive(true);
-    return shell;
-}
-
-}  // namespace
-
-Shell& ShellTower::loadShell(std::vector<Ref<Weapon>>& pool, const Template& recipe, const Object& firePoint) {
+Shell& ShellTower::loadShell(Pool<Shell>& pool, const Template& recipe, const Object& firePoint) {
     const Vec2 from = firePoint.position();
     const Vec2 to = TargetUnitEnemy->VirtualPosition;
     const float heading = headingOf(to - from);
 
-    Shell& shell = takeShell(pool, recipe, from, heading);
+    Shell* idle = pool.take(from);
+    Shell& shell = idle ? *idle : instantiate(recipe, from).get<Shell>();
+    shell.object().setAngle(heading);
     shell.TowerOwner = this;
     shell.VirtualPosition = from;
     shell.VirtualAngle = heading;
@@ -35,7 +24,7 @@ Shell& ShellTower::loadShell(std::vector<Ref<Weapon>>& pool, const Template& rec
     return shell;
 }
 
-Shell& VolleyTower::loadVolleyShell(std::vector<Ref<Weapon>>& pool, const std::vector<Ref<Object>>& firePoints) {
+Shell& VolleyTower::loadVolleyShell(Pool<Shell>& pool, const std::vector<Ref<Object>>& firePoints) {
     countVolleyShot();
     if (indexFirePoint >= firePoints.size()) indexFirePoint = 0;
     const Template& recipe = DataManager::ULTRA_HD_EXPLOSION ? WeaponTemplateUltraHD : WeaponTemplate;

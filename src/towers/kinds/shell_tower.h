@@ -1,5 +1,6 @@
 #pragma once
 
+#include "level/pool.h"
 #include "towers/tower.h"
 
 namespace ember {
@@ -16,7 +17,7 @@ public:
 
 protected:
     /// The pool's oldest shell, or else a new one: at the fire point, aimed at the target and ready for its `Main`.
-    Shell& loadShell(std::vector<Ref<Weapon>>& pool, const Template& recipe, const Object& firePoint);
+    Shell& loadShell(Pool<Shell>& pool, const Template& recipe, const Object& firePoint);
 };
 
 /// A shell tower that fires in volleys, whose shots share its power and leave from its fire points in turn.
@@ -30,7 +31,7 @@ public:
 
 protected:
     /// `loadShell` for the volley's next shot.
-    Shell& loadVolleyShell(std::vector<Ref<Weapon>>& pool, const std::vector<Ref<Object>>& firePoints);
+    Shell& loadVolleyShell(Pool<Shell>& pool, const std::vector<Ref<Object>>& firePoints);
 
     /// The shots left in this volley.
     int countShots = 0;

@@ -62,11 +62,10 @@ void Shell::releaseBooking() {
     if (targetEnemy) targetEnemy->theoreticalDamage = std::max(targetEnemy->theoreticalDamage - bookedDamage_, 0.0f);
 }
 
-void Shell::returnTo(std::vector<Ref<Weapon>>& pool) {
+void Shell::returnTo(Pool<Shell>& pool) {
     Target = {};
     targetEnemy = {};
-    pool.emplace_back(this);
-    object().setActive(false);
+    pool.put(*this);
 }
 
 }  // namespace ember

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "level/pool.h"
 #include "towers/weapons/weapon.h"
 
 namespace ember {
@@ -29,7 +30,7 @@ protected:
     /// Deals the damage; unless overridden, to an area.
     virtual void strike();
     virtual void explode() { RemoveWeapon(true); }
-    void returnTo(std::vector<Ref<Weapon>>& pool);
+    void returnTo(Pool<Shell>& pool);
 
 private:
     void releaseBooking();
