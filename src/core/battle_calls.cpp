@@ -14,8 +14,7 @@ namespace {
 
 template <class Manager>
 void locate(std::string_view tag, Ref<Manager>& manager) {
-    using Role = std::conditional_t<std::derived_from<Manager, IGameManager>, IGameManager, Manager>;
-    if (const Object* object = world().findByTag(tag)) manager = static_cast<Manager*>(object->find<Role>());
+    if (const Object* object = world().findByTag(tag)) manager = object->find<Manager>();
 }
 
 }  // namespace

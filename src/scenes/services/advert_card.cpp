@@ -35,8 +35,8 @@ private:
     AdvertOutcome outcome_ = AdvertOutcome::Failed;
 };
 
-void addPoster(Object& canvas) {
-    addRect(canvas, "Painting").add<Image>(loadPicture("paintings/splash.jpg")).fit = Image::Fit::Cover;
+void addPoster(Object& canvas, Sprite painting) {
+    addRect(canvas, "Painting").add<Image>(std::move(painting)).fit = Image::Fit::Cover;
     skin::addImage(canvas, "Shade", skin::fromBottom(0, 340), "ui/shade");
     skin::addIcon(canvas, "Logo", Layout::at(anchor::top, {0, -70}, {720, 180}), "ui/logo");
 
@@ -52,9 +52,11 @@ void addPoster(Object& canvas) {
 }  // namespace
 
 void showAdvertCard(Adverts::Answer onEnd) {
+    // First, so that a missing file leaves no half-built card over the scene.
+    Sprite painting = loadPicture("pictures/paintings/splash.jpg");
     Popup& popup = Popup::create("AdvertCard");
     Object& canvas = popup.object();
-    addPoster(canvas);
+    addPoster(canvas, std::move(painting));
     Image& progress = skin::addProgressBar(canvas, "Progress", Layout::at(anchor::bottom, {0, 48}, {440, 16}));
 
     auto& card = canvas.add<AdvertCard>(std::move(onEnd), progress);

@@ -3,6 +3,7 @@
 #include "core/data_manager.h"
 #include "core/service_keys.h"
 #include "core/texts.h"
+#include "engine/device/system_info.h"
 #include "engine/text/culture.h"
 #include "scenes/services/popup.h"
 #include "scenes/skin.h"
@@ -44,7 +45,7 @@ void addScoreRow(Object& table, int rank, const LocalAccount::Score& score) {
     skin::addLabel(row, "Points", Layout::between({0.1f, 0}, {0.58f, 1}),
                    skin::caption.tinted(color).aligned(Align::Right), groupedNumber(score.points));
     skin::addLabel(row, "Date", Layout::between({0.62f, 0}, {1, 1}), skin::note.aligned(Align::Right),
-                   shortDate(score.when, DataManager::instance().CurrentCultureName));
+                   shortDate(score.when, systemInfo().cultureName));
 }
 
 class LeaderboardView : public Component {

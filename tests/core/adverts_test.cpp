@@ -1,0 +1,141 @@
+#include "core/fixtures.h"
+#include "engine/storage/files.h"
+
+namespace ember {
+namespace {
+
+using namespace std::chrono_literals;
+using testing::ElementsAre;
+
+class AdvertWindow : public testing::Test {
+protected:
+    void show(const std::string& placement = "rewardedVideo") {
+        game.data().ShowAdsVideo(
+            placement, "ads_c_12",
+            [this](ADS_RESULT result) { heard.push_back(result == ADS_RESULT::Finished ? "finished" : "skipped"); },
+            [this] { heard.push_back("failed"); });
+    }
+    bool allowsVideo() { return game.data().isShowAdsVideo("rewardedVideo", "ads_c_12"); }
+
+    std::vector<std::string> heard;
+    TestGame game;
+};
+
+TEST_F(AdvertWindow, AllowsItsShowsUntilASpanHasPassedWithoutOne) {
+    EXPECT_FALSE(game.data().isShowAdsVideo("video", "ads_ll_12"));
+    for (int video = 0; video < 2; ++video) {
+        EXPECT_TRUE(allowsVideo());
+        show();
+        EXPECT_FALSE(allowsVideo());
+        game.wait(6);
+        game.skipWallClock(600s);
+    }
+    EXPECT_FALSE(allowsVideo());
+    EXPECT_TRUE(game.data().isShowAdsVideo("video", "ads_ll_12"));
+    game.skipWallClock(295s);
+    EXPECT_TRUE(allowsVideo());
+
+    EXPECT_FALSE(game.data().isShowAdsVideo("unknown", "ads_c_12"));
+    EXPECT_TRUE(game.data().CheckTimeOutAdsVideo("unknown", "ads_c_12"));
+    EXPECT_THAT([&] { game.data().CheckTimeOutAdsVideo("video", "ads_x"); }, throwsWith("ads_x"));
+}
+
+TEST_F(AdvertWindow, TheCardRunsOutIsSkippedOrFailsEvenWhileTimeStands) {
+    game.data();
+    gameTime().scale = 0;
+    show();
+    game.wait(4);
+    EXPECT_THAT(heard, ElementsAre());
+    game.wait(2);
+
+    show();
+    game.click("Button_SkipAdvert");
+    show();
+    game.tapKey(Key::Escape);
+    show();
+    world().addScene("Elsewhere", {[] {}});
+    game.openScene("Elsewhere");
+    show("unknown");
+    EXPECT_THAT(heard, ElementsAre("finished", "skipped", "skipped", "failed", "failed"));
+    EXPECT_EQ(DataManager::Dictionary_ShowAds["ads_c_12"].NumberOfShowAds, 6);
+    EXPECT_FALSE(game.isShown("AdvertCard"));
+}
+
+TEST_F(AdvertWindow, WithoutAdvertsNothingIsAllowedOrCounted) {
+    settings().advertsGameId = "";
+    EXPECT_FALSE(allowsVideo());
+    show();
+    EXPECT_THAT(heard, ElementsAre("failed"));
+    EXPECT_EQ(DataManager::Dictionary_ShowAds["ads_c_12"].BeginTicks, 0);
+}
+
+TEST_F(AdvertWindow, OnlyTheVideosTakeNewLimitsAndAnUnreadableRecordIsIgnored) {
+    store().setString("sads_12", "rubbish");
+    DataManager& data = game.data();
+    auto& windows = DataManager::Dictionary_ShowAds;
+    EXPECT_THAT(keysOf(windows), ElementsAre("ads_ll_12", "ads_c_12", "ads_m_12", "ads_h_12"));
+
+    windows["ads_c_12"] = windows["ads_m_12"] = {3, 4, 5, 6};
+    data.SaveAdsData();
+    data.ad_count_rewarded_shows = 7;
+    data.LoadAdsData();
+    EXPECT_EQ(windows["ads_c_12"].toJson(), ShowAdsType({3, 4, 7, 900}).toJson());
+    EXPECT_EQ(windows["ads_m_12"].toJson(), ShowAdsType({3, 4, 5, 6}).toJson());
+}
+
+class Gifts : public testing::Test {
+protected:
+    Gifts() {
+        settings().coinPackProducts = {{"small", "COINS_1"}, {"broken", "COINS_2"}};
+        data.UserData = {};
+        data.Dictionary_Price = {{"COINS_1", {{"coins", "100"}, {"coins_bonus", "lots"}}},
+                                 {"COINS_ADS", {{"coins", "20"}, {"coins_bonus", "5"}}}};
+    }
+
+    void open(const std::string& notification) {
+        writeFile(file, notification);
+        game.wait(1);
+    }
+
+    TestGame game;
+    DataManager& data = game.data();
+    std::filesystem::path file = game.profile() / "push/note.json";
+};
+
+TEST_F(Gifts, AreGrantedAndSavedOnce) {
+    data.isRemoveAds = false;
+    const std::string notification = R"({"id": "n1", "data": {"small": 1, "other": 2, "rewardedVideo": "", ")" +
+                                     settings().removeAdsProduct + "\": 0}}";
+    open(notification);
+    open(notification);
+    EXPECT_EQ(data.GetCoins(), 125);
+    EXPECT_TRUE(data.isRemoveAds);
+    EXPECT_FALSE(exists(file));
+
+    const Store saved(game.profile() / "store.db");
+    EXPECT_EQ(saved.getInt("nIDn1"), 1);
+    EXPECT_EQ(deserialize<TextDictionary>(saved.getString("UserData.xml"))["xc"], "125");
+}
+
+TEST_F(Gifts, ThoseBeforeAFaultStay) {
+    open(R"({"id": 2, "data": {"rewardedVideo": 1, "broken": 1, "small": 1}})");
+    EXPECT_EQ(data.GetCoins(), 25);
+    EXPECT_TRUE(store().has("nID2"));
+}
+
+TEST_F(Gifts, AMalformedNotificationIsRefusedLoggedAndChangesNothing) {
+    const auto keysBefore = store().keys();
+    for (const char* text : {R"({"id": "n", "data": {"small")", R"({"data": {"small": 1}})", "[]",
+                             R"({"id": "", "data": {"small": 1}})", R"({"id": "n", "data": ["small"]})"}) {
+        LogWatch log;
+        file += ".json";
+        open(text);
+        game.wait(2);
+        EXPECT_THAT(log.lines(), ElementsAre(testing::HasSubstr(file.string() + " is refused"))) << text;
+    }
+    EXPECT_EQ(data.GetCoins(), 0);
+    EXPECT_EQ(store().keys(), keysBefore);
+}
+
+}  // namespace
+}  // namespace ember

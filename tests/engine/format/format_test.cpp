@@ -1,0 +1,111 @@
+#include <gmock/gmock.h>
+
+#include <limits>
+
+#include "engine/format/date_time.h"
+#include "engine/format/format.h"
+#include "engine/format/json.h"
+#include "engine/format/md5.h"
+#include "engine/format/parse.h"
+#include "engine/format/xml.h"
+#include "support/throws.h"
+
+namespace ember {
+namespace {
+
+TEST(Parsing, EachStyleTakesOnlyItsOwnSyntax) {
+    constexpr auto no = std::nullopt;
+    const struct {
+        const char* text;
+        std::optional<float> plain, usual;
+        std::optional<int> integer;
+    } cases[] = {
+        {"20", 20, 20, 20},
+        {"12.5", 12.5f, 12.5f, no},
+        {"12.", 12, 12, no},
+        {".5", 0.5f, 0.5f, no},
+        {"-3", no, -3, -3},
+        {"+3", no, 3, 3},
+        {" 7\n", no, 7, 7},
+        {"1e3", no, 1000, no},
+        {"1,5", no, 15, no},
+        {"1,234.5", no, 1234.5f, no},
+        {"1.2,5", no, no, no},
+        {",5", no, no, no},
+        {"", no, no, no},
+        {".", no, no, no},
+        {"1.2.3", no, no, no},
+        {"+-3", no, no, no},
+        {"7 up", no, no, no},
+        {"0x10", no, no, no},
+        {"nan", no, no, no},
+        {"inf", no, no, no},
+        {"1e39", no, no, no},
+        {"1e-60", no, 0, no},
+        {"2147483648", 2147483648.f, 2147483648.f, no},
+    };
+    for (const auto& [text, plain, usual, integer] : cases) {
+        EXPECT_EQ(parsePlainDecimal(text), plain) << text;
+        EXPECT_EQ(parseFloat(text), usual) << text;
+        EXPECT_EQ(parseInt(text), integer) << text;
+    }
+    EXPECT_EQ(parseBool(" tRUE "), true);
+    EXPECT_EQ(parseBool("False"), false);
+    EXPECT_EQ(parseBool("1"), no);
+    EXPECT_THAT([] { toInt("many"); }, throwsWith("\"many\""));
+}
+
+TEST(Formatting, FloatsAreShortAndReadBackExactly) {
+    EXPECT_EQ(formatFloat(2), "2");
+    EXPECT_EQ(formatFloat(0.1f), "0.1");
+    EXPECT_EQ(formatFloat(100000), "100000");
+    EXPECT_EQ(formatFloat(1e-7f), "1E-07");
+    using Limits = std::numeric_limits<float>;
+    for (const float value : {1 / 3.0f, -123456.79f, 16777216.f, Limits::max(), Limits::denorm_min()})
+        EXPECT_EQ(parseFloat(formatFloat(value)), value);
+
+    EXPECT_EQ(formatFixed(0.125, 2), "0.13");
+    EXPECT_EQ(formatFixed(-0.001, 2), "0.00");
+    EXPECT_EQ(writeJson(jsonNumber(0.1f)), "0.1");
+}
+
+TEST(Formatting, DigitPatternsKeepTheirBlanks) {
+    const std::pair<std::int64_t, const char*> cases[] = {
+        {0, "  "},         {7, "  7"}, {123456, " 123 456"}, {1000001, "1 000 001"}, {12345678901, "12345 678 901"},
+        {-1234, "- 1 234"}};
+    for (const auto& [value, text] : cases) EXPECT_EQ(formatDigits("### ### ###", value), text);
+}
+
+TEST(Formatting, EscapesAndDigestsAreTheStandardOnes) {
+    EXPECT_EQ(escapeUrl("a b+c&d=é\r\n-_."), "a+b%2Bc%26d%3D%C3%A9%0D%0A-_.");
+    EXPECT_EQ(md5Hex("abc"), "900150983CD24FB0D6963F7D28E17F72");
+}
+
+TEST(DateTime, CountsFromYearOneAndFillsPatterns) {
+    EXPECT_EQ(DateTime::of(1, 1, 1).ticks, 0);
+    EXPECT_EQ(DateTime::of(1970, 1, 1).ticks, 621'355'968'000'000'000);
+    EXPECT_EQ(DateTime::of(2024, 3, 7, 15, 4, 9).format("dd.MM.yyyy hh:mm:ss;"), "07.03.2024 03:04:09;");
+    EXPECT_EQ(DateTime::of(2024, 12, 31, 0, 30).format("hh HH"), "12 00");
+    EXPECT_EQ(DateTime::of(2024, 3, 1).secondsSince(DateTime::of(2024, 2, 28)), 2 * 86400);
+}
+
+TEST(Documents, MalformedOnesAreRefusedByName) {
+    for (const char* text : {"", "plain", "<a><b></a>", "<a/><b/>", "<a/>stray", "<a>"})
+        EXPECT_THAT([&] { parseXml(text, "Price.xml"); }, throwsWith("Price.xml")) << text;
+    EXPECT_THAT([] { parseXml("<a>\n<b>\n</c>"); }, throwsWith("line 3"));
+
+    for (const std::string& text : {std::string("{\"a\":"), std::string(100'000, '[') + std::string(100'000, ']')})
+        EXPECT_THAT([&] { parseJson(text, "level.json"); }, throwsWith("level.json"));
+}
+
+TEST(Documents, TextIsUtf8WhateverIsDeclaredAndIsNotTrimmed) {
+    const auto document = parseXml(
+        "\xEF\xBB\xBF<?xml version='1.0' encoding='utf-16'?><r><t> Ж &lt;<![CDATA[<b>]]></t><g><t> </t></g></r>");
+    const auto elements = elementsNamed(document, "t");
+    ASSERT_EQ(elements.size(), 2u);
+    EXPECT_EQ(textOf(elements[0]), " Ж <<b>");
+    EXPECT_EQ(textOf(elements[1]), " ");
+}
+
+}  // namespace
+}  // namespace ember
