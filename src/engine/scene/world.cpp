@@ -122,13 +122,17 @@ void World::beginFrame(float realSeconds) {
     }
 }
 
-void World::update() {
+void World::runFixedSteps() {
     runPendingStarts();
     while (time_.nextFixedStep()) {
         run<&Component::onFixedStep>(Component::FixedStep);
         scheduler_.resumeDue(Scheduler::Phase::FixedStep);
         runPendingStarts();
     }
+}
+
+void World::update() {
+    runFixedSteps();
     run<&Component::onFrame>(Component::Frame);
     scheduler_.resumeDue(Scheduler::Phase::Frame);
     runPendingStarts();

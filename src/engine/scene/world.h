@@ -77,6 +77,8 @@ public:
     void beginFrame(float realSeconds);
     /// Start hooks, fixed steps, frame hooks, routines, animation and late hooks.
     void update();
+    /// Only the first part of `update`: the start hooks and the fixed steps that are due.
+    void runFixedSteps();
     void runDrawHooks();
     /// End-of-frame routines, destruction and the change of scene.
     void endFrame();

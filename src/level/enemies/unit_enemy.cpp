@@ -72,7 +72,7 @@ void UnitEnemy::onFixedStep() {
     if (PositionPath >= 1) return DestroyUnitEnemy(false);
 
     march();
-    if (UnitType != UNIT_TYPE::AIR && UnitType != UNIT_TYPE::AIR_LIGHT) updateFreezing();
+    if (FrozenTime > 0 || VelosityCoeff < 1) updateFreezing();
     if (BurningLifeTime > 0) burn();
 }
 
@@ -88,12 +88,11 @@ void UnitEnemy::march() {
 }
 
 void UnitEnemy::updateFreezing() {
-    if (FrozenTime > 0) {
-        FrozenTime -= GameTime::fixedStep;
-        VelosityCoeff = lerp(VelosityCoeff, FrozenVelosityCoeff, freezingEase);
-    } else if (VelosityCoeff < 1) {
-        VelosityCoeff = lerp(VelosityCoeff, 1, freezingEase);
-    }
+    const bool isFrozen = FrozenTime > 0;
+    if (isFrozen) FrozenTime -= GameTime::fixedStep;
+    // Frost only tints an aircraft.
+    if (UnitType == UNIT_TYPE::AIR || UnitType == UNIT_TYPE::AIR_LIGHT) return;
+    VelosityCoeff = lerp(VelosityCoeff, isFrozen ? FrozenVelosityCoeff : 1, freezingEase);
 }
 
 void UnitEnemy::burn() {
