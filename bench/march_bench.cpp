@@ -46,7 +46,8 @@ void March(benchmark::State& state) {
     const PathLevel& road = firstRoad();
     const UnitEnemyData& soldier = lookUp(level.Dictionary_UnitEnemyData, "Soldier_1");
     for (int i = 0; i < state.range(0); ++i)
-        level.CreateUnitEnemy({0, 0}, soldier, road.object().name, i % road.points2DCount, 0, 0, 0, 0)->MaxVelosity = speed;
+        level.CreateUnitEnemy({0, 0}, soldier, road.object().name, i % road.points2DCount, 0, 0, 0, 0)->MaxVelosity =
+            speed;
     game.frame();
 
     const auto& crowd = level.TargetListGround;
@@ -57,7 +58,8 @@ void March(benchmark::State& state) {
             world().runFixedSteps();
         },
         [&] {
-            for (std::size_t i = 0; i < crowd.size(); ++i) crowd[i]->DistanceTraveled = startingDistance(road, i, crowd.size());
+            for (std::size_t i = 0; i < crowd.size(); ++i)
+                crowd[i]->DistanceTraveled = startingDistance(road, i, crowd.size());
         });
     if (level.LifeUnitEnemyCount != state.range(0)) state.SkipWithError("Enemies left the road");
 }

@@ -117,7 +117,7 @@ TEST(Enemy, FrostSlowsAllButAircraftAndTintsAll) {
     game.wait(1.5f);
     EXPECT_NEAR(car.DistanceCurrentFrame, 0.02f, 0.001f);
     EXPECT_NEAR(plane.DistanceCurrentFrame, 0.1f, 0.001f);
-    EXPECT_LT(std::max(car.sprite->color.r, plane.sprite->color.r), 0.5f);
+    EXPECT_LT(std::max(car.sprite->color.r, plane.sprite->color.r), car.FrozenSetColor.r + 0.02f);
 
     game.wait(4);
     EXPECT_NEAR(car.DistanceCurrentFrame, 0.1f, 0.001f);
@@ -201,7 +201,8 @@ TEST(EnemyPool, AUnitsNextLifeKnowsNothingOfItsLast) {
 TEST(EnemyPool, EachBuildHasItsOwnAndAUnitWithNothingToWaitForReturnsAtOnce) {
     const std::string frames = "<animateframe>enemies/buggy_a enemies/buggy_b</animateframe>";
     TestBattle game({.enemies = groundKind("Tank", UNIT_TYPE::TANK, frames + "<animationtime>0.1</animationtime>") +
-                                groundKind("Untimed", UNIT_TYPE::TANK, frames) + groundKind("Walker", UNIT_TYPE::ROBOT)});
+                                groundKind("Untimed", UNIT_TYPE::TANK, frames) +
+                                groundKind("Walker", UNIT_TYPE::ROBOT)});
     EngineLevel& level = game.level();
     const std::pair<const char*, Pool<UnitEnemy>*> homes[] = {{"Tank", &level.UnitEnemyGroundTrackedVehiclesPool},
                                                               {"Untimed", &level.UnitEnemyGroundPool},
@@ -246,7 +247,8 @@ TEST(EnemyPool, AReusedAircraftTrailsOnlyItsOwnEngines) {
 TEST(EnemyCreation, IsRefusedWithoutATraceOnAnUnknownRoadOrForAFaultyRecord) {
     TestBattle game({.enemies = enemyItem("Unseen", "<image>enemies/nothing</image>")});
     EngineLevel& level = game.level();
-    EXPECT_FALSE(level.CreateUnitEnemy({0, 0}, lookUp(level.Dictionary_UnitEnemyData, "Car"), "Nowhere", 0, 0, 0, 0, 0));
+    EXPECT_FALSE(
+        level.CreateUnitEnemy({0, 0}, lookUp(level.Dictionary_UnitEnemyData, "Car"), "Nowhere", 0, 0, 0, 0, 0));
     EXPECT_TRUE(logWatch().takeErrors("Nowhere"));
     EXPECT_ANY_THROW(game.spawn("Unseen"));
     EXPECT_EQ(level.LifeUnitEnemyCount, 0);
@@ -329,7 +331,8 @@ TEST(Death, ExplosionsDoNotPileUpButALargeUnitHasSeveral) {
     game.killAll();
 
     std::vector<int> places;
-    for (const auto* explosion : activeOnes<ExplosionPool>()) places.push_back(roundToInt(explosion->object().position().x));
+    for (const auto* explosion : activeOnes<ExplosionPool>())
+        places.push_back(roundToInt(explosion->object().position().x));
     EXPECT_THAT(places, ElementsAre(0, 12, 8));
     game.wait(5);
     EXPECT_EQ(game.level().ExplosionDataPool.size(), 0u);

@@ -162,10 +162,12 @@ TEST(CameraEffect, AShakeStaysOnTheMapAndReturns) {
     TestBattle game = battleWith(LevelPlan::CameraEffect::ShakeOrSlow);
     const Vec2 home{0, 10};
     lookAt(home, 10);
-    ASSERT_TRUE(game.waitUntil([&] {
-        explode(game, 1);
-        return eye() != home;
-    }, 100));
+    ASSERT_TRUE(game.waitUntil(
+        [&] {
+            explode(game, 1);
+            return eye() != home;
+        },
+        100));
     for (int frame = 1; frame < CameraEffectSnake::COUNT_POINTS_FOR_SNAKE; ++frame) {
         game.frame();
         EXPECT_NE(eye(), home);

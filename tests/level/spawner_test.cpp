@@ -81,7 +81,8 @@ TEST(Spawner, AFormationKeepsItsShapeInSightAsInFactAlsoWithUsedUnits) {
         ASSERT_EQ(cars.size(), 3u);
         EXPECT_NEAR(distance(cars[1]->VirtualPosition - cars[0]->VirtualPosition, {0.5f, -1}), 0, 0.01f);
         EXPECT_NEAR(distance(cars[2]->VirtualPosition - cars[0]->VirtualPosition, {-0.5f, -1}), 0, 0.01f);
-        for (const UnitEnemy* car : cars) EXPECT_NEAR(distance(car->object().position(), car->VirtualPosition), 0, 0.1f);
+        for (const UnitEnemy* car : cars)
+            EXPECT_NEAR(distance(car->object().position(), car->VirtualPosition), 0, 0.1f);
         game.killAll();
         game.wait(3.2f);
         ASSERT_EQ(game.level().UnitEnemyGroundPool.size(), 3u);
@@ -124,7 +125,8 @@ TEST(Spawner, AppliesTheLevelsFactorsThenTheGroupsAndRemembersSpeedsOverWaves) {
         {onRoad(group("A", 1) + group("B", 1)),
          onRoad(group("B", 1, {{"velosity", "max"}}) + group("C", 1, {{"velosity", "min"}}) +
                 group("Bare", 1, {{"velosity", "average"}, {"chealth", "3"}, {"carmor", "4"}, {"cmoney", "5"}}))});
-    setup.enemies += replaceAll(enemyItem("Bare", "<velosity>2.5</velosity><armor>1</armor>"), "<chealth>1</chealth>", "");
+    setup.enemies +=
+        replaceAll(enemyItem("Bare", "<velosity>2.5</velosity><armor>1</armor>"), "<chealth>1</chealth>", "");
     setup.adjust = [](LevelPlan& plan) {
         plan.coefficients = {"coefficients", R"(<items><item name="Bare"><chealth>2</chealth><carmor>7</carmor></item>
                                                        <item name="Stranger"><chealth>2</chealth></item></items>)"};
@@ -183,7 +185,8 @@ TEST(Spawner, LogsAndSkipsAGroupThatItCannotSend) {
     };
     for (const auto& fault : faults) {
         BattleSetup setup = battleOf({onRoad(fault.group + group("A", 1))});
-        setup.enemies += enemyItem("Vague", "<velosity>fast</velosity>") + enemyItem("Unseen", "<image>enemies/nothing</image>");
+        setup.enemies +=
+            enemyItem("Vague", "<velosity>fast</velosity>") + enemyItem("Unseen", "<image>enemies/nothing</image>");
         TestBattle game(setup);
         EXPECT_EQ(paradeOf(game), "A.") << fault.group;
         EXPECT_TRUE(logWatch().takeErrors(fault.complaint)) << fault.group;

@@ -1,9 +1,8 @@
-#include "level/waves/wave_document.h"
-
 #include <gmock/gmock.h>
 
 #include "engine/format/format.h"
 #include "engine/scene/random.h"
+#include "level/waves/wave_document.h"
 
 namespace ember {
 namespace {
