@@ -2,6 +2,7 @@
 
 #include "core/data_level.h"
 #include "core/managers.h"
+#include "engine/device/screen.h"
 #include "engine/scene/scene.h"
 #include "level/engine_audio.h"
 #include "level/engine_level.h"
@@ -23,13 +24,19 @@ Manager& addManager(const char* name) {
     return object.add<Manager>();
 }
 
+/// A level's view is chosen for 16:9. A narrower window sees higher, so as to lose as little of the width as it can.
+float openingViewSize(const LevelPlan& plan) {
+    const float narrowness = std::max(16.0f / 9 / screen().aspect(), 1.0f);
+    return std::min(plan.cameraSize * narrowness, plan.size.y / 2);
+}
+
 DataLevel& addLevelData(const LevelPlan& plan) {
     auto& data = addManager<DataLevel>("DataLevel");
     data.MapSize = plan.size;
     data.SpriteTowerMountNumber = plan.mountVariant;
     data.shadowVector = plan.shadowVector;
     data.CameraDefaultPosition = plan.cameraPosition;
-    data.CameraDefaultSize = plan.cameraSize;
+    data.CameraDefaultSize = openingViewSize(plan);
     data.CountWaves = plan.waveCount;
     data.GamePlayTimeMax = plan.timeCap;
     data.xml_WaveGenerator = plan.waves;

@@ -39,13 +39,31 @@ void buildRow(Object& cell) {
     row.ButtonClickOptions = bind(addButton(cell, "Button_DeleteWave", corner, {Face::Steel, "icons/delete", 0}));
 }
 
+/// Opens the list at the waves that the player has just been through.
+class ScrollToCurrentWave : public Component {
+public:
+    ScrollToCurrentWave(EngineLevel& level, ScrollView& view) : level_(level), view_(view) {}
+
+    void onEnable() override {
+        view_->content->object().get<GridLayout>().arrange();
+        const auto behind = static_cast<float>(level_->CurrentWave - 1);
+        view_->setVerticalNormalizedPosition(1 - clamp01(behind / static_cast<float>(level_->AllWaves)));
+    }
+
+private:
+    Ref<EngineLevel> level_;
+    Ref<ScrollView> view_;
+};
+
 }  // namespace
 
 void addSavedWaveList(EngineLevel& level, Object& dialogs) {
     Object& panel = addPlate(dialogs, "PanelGameLoadWave", battleDialog());
     translate(addTitle(panel, 420), "LABEL_SAVED_WAVES");
     level.PanelGameLoadWave = panel;
-    level.ContentGameLoadWave = addList(panel, "Waves", Layout::fill({32, 100, 32, 48}), {374, 64}).content;
+    const ListParts list = addList(panel, "Waves", Layout::fill({32, 100, 32, 48}), {374, 64});
+    level.ContentGameLoadWave = list.content;
+    panel.add<ScrollToCurrentWave>(level, list.view);
     level.ButtonClickGameWaveTemplate = {"WaveRow", buildRow};
 
     const ButtonParts back =

@@ -77,8 +77,8 @@ void addStatusDisplay(EngineLevel& level, Object& hud) {
     Object& topBar = addRect(hud, "Panel_Up");
     level.Panel_Up = topBar;
     addStatusBar(level, topBar);
-    level.label_Time = addLabel(topBar, "Label_Time", Layout::at(anchor::topRight, {-126, -18}, {88, 28}),
-                                caption.sized(17).aligned(Align::Right));
+    Object& clock = addImage(topBar, "Clock", Layout::at(anchor::topRight, {-126, -17}, {96, 30}), "ui/tag").object();
+    level.label_Time = addLabel(clock, "Label_Time", Layout::fill(Insets::sides(8, 2)), note);
 
     level.label_Info_Wave = addInfoLine(hud, "Label_Info_Wave", 54, caption.sized(20));
     level.label_Info_Air = addInfoLine(hud, "Label_Info_Air", 92, caption.sized(20).tinted(bad));

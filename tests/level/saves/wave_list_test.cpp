@@ -49,6 +49,17 @@ TEST(WaveList, AfterALossThePlayerPicksAnEarlierWaveAndPlaysOn) {
     EXPECT_EQ(game.level().stars(), 2) << "the lives lost before the save still count";
 }
 
+TEST(WaveList, ALongListOpensAtTheCurrentWave) {
+    TestBattle game({.waves = std::vector(30, sending(1))});
+    game.click("Button_Options");
+    for (const int wave : {30, 1, 17}) {
+        game.level().CurrentWave = wave;
+        game.click("Button_LoadGame");
+        EXPECT_TRUE(game.isReachable(rowOf(game, wave).object())) << wave;
+        game.click("Button_LoadBack");
+    }
+}
+
 TEST(WaveList, MarksTheWavesWithAircraftAndBoats) {
     TestBattle game(
         {.waves = {sending(1), sending(1, "Plane", "Air"), sending(1, "Plane", "Air") + sending(1, "Boat", "Sea")}});
