@@ -47,6 +47,8 @@ TEST(Enemy, TravelsTheRoadOfItsKindAndCostsItsDamageRoundedUp) {
     EXPECT_NEAR(distance(plane.VirtualPosition, {25, 8}), 0, 0.02f);
     EXPECT_NEAR(distance(boat.object().position(), {25, -8}), 0, 0.05f);
     EXPECT_NEAR(ram.object().angle(), 270, 1);
+    const Vec2 shadow = plane.spriteShadowObject->position() - plane.object().position();
+    EXPECT_NEAR(distance(shadow, level.shadowVector * plane.offsetShadowPos), 0, 1e-3f);
 
     game.wait(1.5f);
     EXPECT_EQ(level.GetHealth(), 20 - 3 - 1 - 1);
@@ -152,7 +154,7 @@ TEST(Enemy, AHealthyOnesBarHidesAndAHurtOnesStays) {
     game.wait(0.2f);
     EXPECT_FALSE(bar(grazed).isActive());
     EXPECT_TRUE(bar(hurt).isActive());
-    EXPECT_EQ(bar(hurt).localScale().x, 1);
+    EXPECT_EQ(bar(hurt).localScale().x, hurt.progressBarHealth->sizeBar / 2);
     EXPECT_NEAR(angleBetween(0, bar(hurt).angle()), 0, 0.01f);
 }
 
@@ -195,6 +197,7 @@ TEST(EnemyPool, AUnitsNextLifeKnowsNothingOfItsLast) {
     EXPECT_NEAR(distance(unit.VirtualPosition, {-25, 0}), 0, 0.02f);
     EXPECT_EQ(unit.sprite->color, Color::white());
     EXPECT_TRUE(unit.sprite->isLive());
+    EXPECT_FALSE(unit.spriteRime->isLive());
     EXPECT_FALSE(unit.particleFlame->isAlive() || unit.particleSmokeBlack->isAlive() || unit.TowerLastDamage);
 }
 

@@ -7,6 +7,7 @@
 namespace ember {
 namespace {
 
+constexpr Vec2 barPosition{-0.05f, 0};
 constexpr float critical = 0.3f;
 /// From here up the bar is green, and hides after a while.
 constexpr float healthy = 0.6f;
@@ -20,7 +21,7 @@ Color colorOf(float value) {
 Object* reset(const Ref<SpriteRenderer>& sprite, float size) {
     if (!sprite) return nullptr;
     Object& part = sprite->object();
-    part.setLocalPosition({-0.05f, 0});
+    part.setLocalPosition(barPosition);
     part.setLocalAngle(0);
     part.setLocalScale(size);
     return &part;
@@ -55,12 +56,14 @@ void ProgressBarHealth::onFrame() {
     }
     spriteProgressTransform->setLocalScale({sizeBar * progressValue, sizeBar, sizeBar});
     spriteProgress->color = color;
+    // The fill keeps its left end as it shrinks.
+    const float left = spriteProgress->sprite->bounds().min.x * sizeBar;
+    spriteProgressTransform->setLocalPosition(barPosition + Vec2(left * (1 - progressValue), 0));
 
     if (progressValue >= healthy && progressValue <= 1 && (timeLeft -= gameTime().delta()) < 0) hide();
 
     // Level, however the unit turns.
-    spriteProgressTransform->setAngle(0);
-    spriteBorderTransform->setAngle(0);
+    object().setAngle(0);
 }
 
 void ProgressBarHealth::activateSprites(bool isActive) {

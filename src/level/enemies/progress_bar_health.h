@@ -7,7 +7,8 @@ namespace ember {
 class Image;
 class SpriteRenderer;
 
-/// The bar over an enemy. It appears at a hit, and goes again unless the enemy is badly hurt.
+/// The bar over an enemy, on an object of its own above its two sprites. It appears at a hit, and goes again unless the
+/// enemy is badly hurt.
 class ProgressBarHealth : public Component {
 public:
     /// Optional.

@@ -103,6 +103,8 @@ public:
     Ref<AudioSource> AudioSourceExplode;
     Ref<SpriteRenderer> sprite;
     Ref<SpriteRenderer> spriteShadow;
+    /// The ice that grows over a frozen body, one unit square.
+    Ref<SpriteRenderer> spriteRime;
     Ref<SpriteRenderer> spriteLeg1;
     Ref<SpriteRenderer> spriteLeg2;
     Ref<Object> spriteObjectLeft;
@@ -234,6 +236,7 @@ private:
     void dropStrikeBonus();
 
     void takeFrames(const UnitEnemyData& kind);
+    void fitToBody(Vec2 size);
     void placeEffects(const UnitEnemyData& kind);
     /// Shows or hides the body with its shadow, legs and moving part.
     void showParts(bool isShown);
@@ -241,6 +244,7 @@ private:
     void chase(float seconds);
     void updateFlame();
     void updateTint();
+    void setTint(Color tint);
     /// Plays the exhausts and wakes, if the player wants smoke.
     void startTrails();
     void startEngine();

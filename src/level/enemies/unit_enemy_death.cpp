@@ -3,7 +3,6 @@
 #include "engine/audio/audio_source.h"
 #include "engine/render/animator.h"
 #include "engine/render/particle_system.h"
-#include "engine/render/sprite_renderer.h"
 #include "engine/scene/scene.h"
 #include "level/effects/crater_effect.h"
 #include "level/enemies/progress_bar_health.h"
@@ -194,7 +193,7 @@ void UnitEnemy::forgetLastLife() {
     TowerLastDamage = nullptr;
     StrikeBonusName.clear();
 
-    if (is_sprite) sprite->color = ColorSave;
+    if (is_sprite) setTint(ColorSave);
     isFadeFrozenColor = false;
     // Deactivating puts the fire out, but the next unit may be a soldier, who burns in the middle.
     for (const auto& fire : {particleFlame, particleSmokeBlack})

@@ -35,6 +35,7 @@ void UnitEnemy::dressAs(const UnitEnemyData& kind) {
     if (spriteLeg1) spriteLeg1->sprite = kind.ImageLeg1.empty() ? Sprite() : lookUp(sprites, kind.ImageLeg1);
     if (spriteLeg2) spriteLeg2->sprite = kind.ImageLeg2.empty() ? Sprite() : lookUp(sprites, kind.ImageLeg2);
     takeFrames(kind);
+    fitToBody(kind.PhysicsSize);
     if (kind.PathType != PATH_TYPE::GROUND) placeEffects(kind);
 
     if (AnimatorUnit) AnimatorUnit->setEnabled(true);
@@ -54,6 +55,15 @@ void UnitEnemy::takeFrames(const UnitEnemyData& kind) {
     }
     // At once, or it would wear its predecessor's wheels until the first change of frame.
     if (spriteAnimate) spriteAnimate->sprite = AnimationFrame.empty() ? Sprite() : AnimationFrame.front();
+}
+
+void UnitEnemy::fitToBody(Vec2 size) {
+    // 1 for a light tank, which the bar and the fire are drawn for.
+    const float bulk = std::clamp(length(size) / 2.6f, 0.65f, 2.2f);
+    progressBarHealth->sizeBar = 2 * bulk;
+    for (const auto& fire : {particleFlame, particleSmokeBlack})
+        if (fire) fire->object().setLocalScale(bulk);
+    if (spriteRime) spriteRime->object().setLocalScale(Vec3(1.15f * size, 1));
 }
 
 void UnitEnemy::placeEffects(const UnitEnemyData& kind) {
@@ -100,8 +110,11 @@ void UnitEnemy::chase(float seconds) {
 
 void UnitEnemy::UpdateEffects() {
     if (is_particleFlame && is_particleSmokeBlack) updateFlame();
-    if (is_spriteShadowObject)
-        spriteShadowObject->setPosition(spriteObject->position() + shadowVector * offsetShadowPos);
+    if (is_spriteShadowObject) {
+        // The shadow falls the same way on the map however the unit turns.
+        const Vec2 fall = rotated(shadowVector * offsetShadowPos, -object().angle());
+        spriteShadowObject->setLocalPosition(spriteObject->localPosition() + fall);
+    }
 
     const bool isWrecked = UnitType != UNIT_TYPE::HUMAN && HealthCurrent / HealthFull * 100 < smokingHealth;
     if (is_particleSmokeBlack && isWrecked && !particleSmokeBlack->isPlaying()) particleSmokeBlack->play();
@@ -133,8 +146,16 @@ void UnitEnemy::updateFlame() {
 void UnitEnemy::updateTint() {
     const bool isFrozen = FrozenTime > 0;
     if (!isFrozen && !isFadeFrozenColor) return;
-    sprite->color = lerp(sprite->color, isFrozen ? FrozenSetColor : ColorSave, tintEase * gameTime().delta());
+    setTint(lerp(sprite->color, isFrozen ? FrozenSetColor : ColorSave, tintEase * gameTime().delta()));
     isFadeFrozenColor = isFrozen || !sprite->color.isCloseTo(ColorSave);
+}
+
+void UnitEnemy::setTint(Color tint) {
+    sprite->color = tint;
+    if (!spriteRime) return;
+    const float frost = (ColorSave.r - tint.r) / (ColorSave.r - FrozenSetColor.r);
+    spriteRime->color.a = frost;
+    spriteRime->setEnabled(frost > 0.02f);
 }
 
 void UnitEnemy::startTrails() {

@@ -16,7 +16,6 @@
 #include "level/waves/enemy_group.h"
 #include "level/waves/wave_generator.h"
 #include "scenes/battle/explosion_templates.h"
-#include "scenes/battle/follow.h"
 #include "scenes/effects/unit_effects.h"
 #include "scenes/layers.h"
 
@@ -96,12 +95,8 @@ void addBody(UnitEnemy& unit, const Build& build) {
 /// A tint can only darken a rust-red hull, so ice grows over it as the tint sets in.
 void addRime(UnitEnemy& unit, int layer) {
     unit.FrozenSetColor = {0.5f, 0.8f, 1, 1};
-    auto& rime = addPart(*unit.spriteObject, "Rime", layer, overBodies, loadSprite("fx/rime"));
-    follow(rime.object(), [&unit, &rime] {
-        rime.color.a = (1 - unit.sprite->color.r) / (1 - unit.FrozenSetColor.r);
-        rime.setEnabled(rime.color.a > 0.02f);
-        rime.object().setLocalScale(Vec3(1.15f * unit.PhysicsSize, 1));
-    });
+    unit.spriteRime = addPart(*unit.spriteObject, "Rime", layer, overBodies, loadSprite("fx/rime"));
+    unit.spriteRime->setEnabled(false);
 }
 
 void addEffects(UnitEnemy& unit, const Build& build) {
@@ -135,11 +130,11 @@ Template enemyTemplate(const Build& build) {
 void addEnemyTemplates(EngineLevel& level) {
     using namespace layer;
     level.UnitEnemyGroundTemplate =
-        enemyTemplate({"Vehicle", groundUnits, groundShadows, 0.09f, "sound/engine_car_loop", addRunningGear});
+        enemyTemplate({"Vehicle", groundUnits, groundShadows, 0.15f, "sound/engine_car_loop", addRunningGear});
     level.UnitEnemyGroundTrackedVehiclesTemplate =
-        enemyTemplate({"Tank", groundUnits, groundShadows, 0.09f, "sound/engine_tank_loop", addRunningGear});
+        enemyTemplate({"Tank", groundUnits, groundShadows, 0.15f, "sound/engine_tank_loop", addRunningGear});
     level.UnitEnemyGroundMechVehiclesTemplate =
-        enemyTemplate({"Walker", groundUnits, groundShadows, 0.2f, "sound/engine_walker_loop", addLegs});
+        enemyTemplate({"Walker", groundUnits, groundShadows, 0.24f, "sound/engine_walker_loop", addLegs});
     level.UnitEnemyAirTemplate =
         enemyTemplate({"Aircraft", airUnits, airShadows, 0.8f, "sound/engine_air_loop", addRotors, addExhaust});
     level.UnitEnemySeaTemplate =
