@@ -102,6 +102,23 @@ TEST(Spawner, ScattersARandomGroupOnACircleAndKeepsItsMembersApart) {
     }
 }
 
+TEST(Spawner, WithTheReseedSwitchOnScattersAlikeWhateverWasDrawnBefore) {
+    const auto scatter = [](int seed, bool reseeds) {
+        BattleSetup setup = battleOf({onRoad(group("B", 3, {{"position", "rand"}}))});
+        setup.machine.seed = seed;
+        TestBattle game(setup);
+        DataManager::IS_INIT_RANDOM_UNITENEMY = reseeds;
+        paradeOf(game);
+        DataManager::IS_INIT_RANDOM_UNITENEMY = false;
+
+        std::vector<float> offsets;
+        for (const UnitEnemy* enemy : game.level().TargetListGround) offsets.push_back(enemy->RandomOffsetVector.x);
+        return offsets;
+    };
+    EXPECT_EQ(scatter(1, true), scatter(2, true));
+    EXPECT_NE(scatter(1, false), scatter(2, false));
+}
+
 TEST(Spawner, LeavesTheNextLifeOfAnEnemyAloneThatDiedWhileItWaited) {
     TestBattle game({.waves = {onRoad(group("Car", 1, {{"position", "rand"}, {"chealth", "9"}}))}});
     UnitEnemy& roadblock = game.spawn();
