@@ -49,6 +49,16 @@ Label& addInfoLine(Object& hud, std::string name, float fromTheTop, const LabelS
     return label;
 }
 
+/// A loaded wave begins paused, which the pause button alone would say too quietly.
+void addPauseNotice(const EngineLevel& level, Object& hud) {
+    Object& notice = addImage(hud, "Paused", Layout::at(anchor::bottom, {0, 106}, {190, 38}), "ui/tag").object();
+    addIcon(notice, "Glyph", Layout::at(anchor::left, {14, 0}, {22, 22}), "icons/pause", amber);
+    translate(addLabel(notice, "Label", Layout::fill({40, 2, 16, 2}), figure), "LABEL_PAUSED");
+    follow(hud, [&level, &notice] {
+        notice.setActive(level.isStarted() && level.isPause && !level.isOptions && gameTime().scale == 0);
+    });
+}
+
 void addFrameRatePanel(EngineLevel& level, Object& hud) {
     Object& panel = addImage(hud, "Panel_FPS", Layout::at(anchor::topLeft, {6, -6}, {196, 48}), "ui/tag").object();
     level.Panel_FPS = panel;
@@ -82,6 +92,7 @@ void addStatusDisplay(EngineLevel& level, Object& hud) {
 
     level.label_Info_Wave = addInfoLine(hud, "Label_Info_Wave", 54, caption.sized(20));
     level.label_Info_Air = addInfoLine(hud, "Label_Info_Air", 92, caption.sized(20).tinted(bad));
+    addPauseNotice(level, hud);
     addFrameRatePanel(level, hud);
     level.label_GameLog = addTesterLamp(hud, "LABEL_GAME_LOG", 8);
     level.label_GameReplay = addTesterLamp(hud, "LABEL_GAME_REPLAY", 30);
