@@ -26,7 +26,7 @@ TEST(TowerPanel, ItShowsTheTappedTowerUntilTheMapIsPressed) {
     select(range, tower);
 
     EXPECT_EQ(range.textOf("Label_TowerName"), "Laser");
-    EXPECT_EQ(range.textOf("Label_TowerInfo"), "Power 120.00\nRange 11.00\nReload 100.00\nUpgrade takes 2 s");
+    EXPECT_EQ(range.textOf("Label_TowerInfo"), "Damage 120.00\nRange 11.00\nReload 100.00\nUpgrade takes 2 s");
     EXPECT_EQ(range.textOf("Button_Upgrade"), "Upgrade $80");
     EXPECT_EQ(range.textOf("Button_Sale"), "Sell $56");
     EXPECT_EQ(range.textOf("Progress_Upgrade"), "20%");
