@@ -46,4 +46,10 @@ private:
     bool isCreateDataManager = false;
 };
 
+/// False also for a manager that is not there.
+template <class Manager>
+bool hasStarted(const Ref<Manager>& manager) {
+    return manager && manager->isStarted();
+}
+
 }  // namespace ember

@@ -3,7 +3,7 @@
 #include "core/managers.h"
 #include "engine/scene/game_time.h"
 
-// The waits of a battle's routines. Both go by fixed steps and stand still while the running flag is clear.
+// The waits of a battle's routines. They go by fixed steps and stand still while the running flag is clear.
 
 namespace ember {
 
@@ -22,6 +22,10 @@ inline Routine runningSeconds(float seconds) {
         co_await nextFixedStep();
         if (Managers::isGameWork_cached) seconds -= GameTime::fixedStep;
     }
+}
+
+inline Routine nextRunningStep() {
+    return runningSeconds(GameTime::fixedStep);
 }
 
 }  // namespace ember

@@ -70,9 +70,11 @@ public:
     bool canStand(Vec2 position, float baseRadius, const Tower* ignored = nullptr) const;
     /// The same for a tower where it is, and off the panels if asked; colours the tower's rings by the answer.
     bool CheckSetTowerOnMap(Tower* tower, bool isCheckPanel);
-    /// Always false while the panels do not slide.
+    /// Any panel that is shown, and the strike bar and the buy bar alone.
+    bool isAnyPanelUnderPointer() const;
+    bool isWeaponBarUnderPointer() const;
+    /// The same two as a dragged tower sees them: always false while the panels do not slide.
     bool isPointerOverPanel() const;
-    /// The same for the strike bar and the buy bar alone.
     bool CheckContainsPanelWeapon(Vec2 cPoint) const;
 
     // Buying.

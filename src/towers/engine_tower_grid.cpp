@@ -14,7 +14,7 @@ namespace ember {
 namespace {
 
 bool isUnderPointer(const Ref<Image>& panel) {
-    return panel && userData().EnableCanvasAnimate &&
+    return panel && panel->object().isActiveInHierarchy() &&
            rectOf(panel->object()).containsWorldPoint(input().mousePosition());
 }
 
@@ -61,10 +61,18 @@ bool EngineTower::CheckSetTowerOnMap(Tower* tower, bool isCheckPanel) {
 }
 
 bool EngineTower::isPointerOverPanel() const {
-    return std::ranges::any_of(ImageUIPanel, isUnderPointer);
+    return userData().EnableCanvasAnimate && isAnyPanelUnderPointer();
 }
 
 bool EngineTower::CheckContainsPanelWeapon(Vec2 /*cPoint*/) const {
+    return userData().EnableCanvasAnimate && isWeaponBarUnderPointer();
+}
+
+bool EngineTower::isAnyPanelUnderPointer() const {
+    return std::ranges::any_of(ImageUIPanel, isUnderPointer);
+}
+
+bool EngineTower::isWeaponBarUnderPointer() const {
     return std::ranges::any_of(ImageUIPanel, [](const Ref<Image>& panel) {
         return isUnderPointer(panel) &&
                (panel->object().name == "Panel_Strike" || panel->object().name == "Panel_Down_Towers");

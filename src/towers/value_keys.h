@@ -34,4 +34,28 @@ inline const ValueKey CountShots{"CountShots"};
 inline const ValueKey FireReloadVolley{"FireReloadVolley"};
 inline const ValueKey HomingMissiles{"HomingMissiles"};
 
+// Strikes.
+inline const ValueKey MaxBomb{"MaxBomb"};
+inline const ValueKey TimeIntervalInCycle{"TimeIntervalInCycle"};
+inline const ValueKey Velosity{"Velosity"};
+inline const ValueKey OffsetShadowPosition{"OffsetShadowPosition"};
+inline const ValueKey DistancePercentToTarget{"DistancePercentToTarget"};
+inline const ValueKey DispersionRadius{"DispersionRadius"};
+inline const ValueKey DispersionRadiusEnd{"DispersionRadiusEnd"};
+inline const ValueKey TimeInSubspace{"TimeInSubspace"};
+inline const ValueKey SetUpgrade{"SetUpgrade"};
+inline const ValueKey EnableHellFire{"EnableHellFire"};
+
+// What strikes drop.
+inline const ValueKey WeaponVelosityMin{"WeaponVelosityMin"};
+inline const ValueKey WeaponVelosityMax{"WeaponVelosityMax"};
+inline const ValueKey DispersionWeaponVelosity{"DispersionWeaponVelosity"};
+inline const ValueKey VelosityCoeff{"VelosityCoeff"};
+inline const ValueKey LifeTime{"LifeTime"};
+inline const ValueKey TimeIntervalBurningDamage{"TimeIntervalBurningDamage"};
+inline const ValueKey LightningPower{"LightningPower"};
+inline const ValueKey LightningLifeTime{"LightningLifeTime"};
+inline const ValueKey LightningFireReload{"LightningFireReload"};
+inline const ValueKey LightningDelayMoving{"LightningDelayMoving"};
+
 }  // namespace ember::key

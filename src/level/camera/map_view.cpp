@@ -17,11 +17,6 @@ Vec2 leeway(const Camera& camera, Vec2 mapSize) {
     return mapSize / 2.0f - Vec2(camera.aspect(), 1) * camera.orthographicSize;
 }
 
-template <class Manager>
-bool hasStarted(const Ref<Manager>& manager) {
-    return manager && manager->isStarted();
-}
-
 }  // namespace
 
 Vec2 keepOnMap(Camera& camera, Vec2 mapSize, Vec2 target) {

@@ -6,8 +6,8 @@
 #include "level/engine_level.h"
 #include "scenes/battle/tower_controls.h"
 #include "scenes/skin.h"
-#include "strikes/engine_shop.h"
-#include "strikes/engine_strike.h"
+#include "strikes/ui_animation_event.h"
+#include "towers/engine_tower.h"
 
 namespace ember {
 namespace {
@@ -31,6 +31,7 @@ Slide shopSlide(EngineLevel& level) {
         backdrop.alpha = shown > 0 ? shown : 1;
         backdrop.object().setActive(shown > 0);
     };
+    shop.onHidden = [&event = level.Panel_Shop->get<UIAnimationEvent>()] { event.PanelShopHideEvent(); };
     return shop;
 }
 
@@ -55,14 +56,12 @@ void addBattleScreen(EngineLevel& level, EngineAudio& audio) {
     hud.add<SetCanvasBounds>().panel = rectOf(hud);
     addStatusDisplay(level, hud);
     addBattleButtons(level, hud);
-    addTowers(level, hud);
+    EngineTower& towers = addTowers(level, hud);
     addVictoryScreen(level, hud);
-
-    level.BlackBG = addRect(hud, "BlackBG");
-    level.Panel_Shop = addRect(hud, "Panel_Shop");
-    level.Panel_Strike = addRect(hud, "Panel_Strike");
-    createObject("EngineStrike").add<EngineStrike>().object().tag = "EngineStrike";
-    createObject("EngineShop").add<EngineShop>().object().tag = "EngineShop";
+    addShop(level, hud);
+    addStrikes(level, hud);
+    for (const Ref<Object>& panel : {level.Panel_Shop, level.Panel_Strike})
+        towers.ImageUIPanel.emplace_back(panel->get<Image>());
     addSlides(level);
 
     Object& dialogs = addRect(canvas, "Dialogs");

@@ -23,6 +23,10 @@ void addStatusDisplay(EngineLevel& level, Object& hud);
 /// The buttons of the top, bottom and options bars, and the one that hides the bars.
 void addBattleButtons(EngineLevel& level, Object& hud);
 void addVictoryScreen(EngineLevel& level, Object& hud);
+/// The shop's manager, and its panel over a backdrop.
+void addShop(EngineLevel& level, Object& hud);
+/// The strike manager with its templates, and the strike bar.
+void addStrikes(EngineLevel& level, Object& hud);
 void addOptionsScreen(EngineLevel& level, EngineAudio& audio, Object& dialogs);
 void addSavedWaveList(EngineLevel& level, Object& dialogs);
 /// A loss opens both dialogs at once. This lets the verdict come first, and fades them in for the `hud` under it.
