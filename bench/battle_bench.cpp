@@ -76,6 +76,15 @@ void rewind(EngineLevel& level) {
             enemy->DistanceTraveled = std::fmod(enemy->DistanceTraveled, lapLength(*enemy));
 }
 
+/// A round of hell-fire fills the pools with more than the battle needs once it has died down.
+void warmUp(TestBattle& battle) {
+    for (Tower* tower : Managers::engineTower->towers()) {
+        tower->EnableHellFire();
+        tower->TowerHellFire();
+    }
+    battle.frames(warmUpSteps);
+}
+
 int shotsFired() {
     int shots = 0;
     for (const Tower* tower : Managers::engineTower->towers()) shots += tower->CountOfTowerFire;
@@ -88,7 +97,7 @@ void Battle(benchmark::State& state) {
     buildTowers(battle, static_cast<int>(state.range(1)));
     sendEnemies(battle, static_cast<int>(state.range(0)));
     battle.startClock();
-    battle.frames(warmUpSteps);
+    warmUp(battle);
 
     const int shotsBefore = shotsFired();
     const std::uint64_t allocationsBefore = allocationCount();
