@@ -64,6 +64,8 @@ void sendEnemies(TestBattle& battle, int count) {
         UnitEnemy& enemy = battle.spawn(i % 10 == 0 ? "Plane" : i % 10 == 1 ? "Boat" : "Car");
         enemy.HealthFull = enemy.HealthCurrent = 1e9f;
         enemy.MaxVelosity = 2;
+        // Its flames get their memory when it first burns.
+        enemy.setAlight(0, 0.1f);
         enemy.DistanceTraveled = random.range(0.0f, lapLength(enemy));
         enemy.takePlace(random.insideUnitCircle() * 6.0f);
     }
@@ -82,6 +84,9 @@ void warmUp(TestBattle& battle) {
         tower->EnableHellFire();
         tower->TowerHellFire();
     }
+    // The screen's clock allocates when its minute turns.
+    const auto now = std::chrono::floor<std::chrono::seconds>(gameTime().wallClock());
+    battle.skipWallClock(std::chrono::ceil<std::chrono::minutes>(now) - now);
     battle.frames(warmUpSteps);
 }
 

@@ -88,8 +88,11 @@ Routine EngineLevel::ClearLabelInfo(Ref<Label> label, float sec) {
 
 Routine EngineLevel::UpdateTimeNow() {
     if (!isShown(label_Time)) co_return;
-    for (;;) {
-        label_Time->text = shortTime(DateTime::now(), systemInfo().cultureName);
+    for (std::chrono::sys_time<std::chrono::minutes> shown;;) {
+        // Formatting a time allocates, so it is done only when there is a new one to show.
+        const auto minute = std::chrono::floor<std::chrono::minutes>(gameTime().wallClock());
+        if (std::exchange(shown, minute) != minute)
+            label_Time->text = shortTime(DateTime::now(), systemInfo().cultureName);
         for (float timeLeft = clockInterval; timeLeft > 0; timeLeft -= GameTime::fixedStep) co_await nextFixedStep();
     }
 }

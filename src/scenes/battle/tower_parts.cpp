@@ -54,6 +54,9 @@ void buildCanvas(Object& object) {
     canvas.progressHellFireTransform = rectOf(canvas.progressHellFireStatus->object());
     canvas.progressUpgradeTransform = rectOf(canvas.progressUpgradeStatus->object());
     canvas.labelUpgrade = skin::addLabel(object, "Percentage", Layout::centred({60, 24}), skin::caption.sized(17));
+    // An outline, for the label lies on the bright turret.
+    for (const Vec2 offset : {Vec2(-1, -1), Vec2(-1, 1), Vec2(1, -1), Vec2(1, 1)})
+        canvas.labelUpgrade->object().add<Shadow>(1.2f * offset, Color::black().withAlpha(0.8f));
     canvas.labelDamageLog =
         skin::addLabel(object, "Damage", Layout::centred({110, 18}, {0, -36}), skin::figure.sized(13));
 
