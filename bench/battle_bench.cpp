@@ -84,7 +84,8 @@ void warmUp(TestBattle& battle) {
         tower->EnableHellFire();
         tower->TowerHellFire();
     }
-    // The screen's clock allocates when its minute turns.
+    // Looking into the push inbox allocates, and so does the screen's clock when its minute turns.
+    battle.object("PushInbox").destroy();
     const auto now = std::chrono::floor<std::chrono::seconds>(gameTime().wallClock());
     battle.skipWallClock(std::chrono::ceil<std::chrono::minutes>(now) - now);
     battle.frames(warmUpSteps);

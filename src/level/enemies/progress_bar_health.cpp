@@ -31,6 +31,7 @@ Object* reset(const Ref<SpriteRenderer>& sprite, float size) {
 
 void ProgressBarHealth::Init() {
     progressValue = 1;
+    shownValue_.reset();
     timeLeft = 0;
     is_imageProgress = imageProgress != nullptr;
     is_spriteProgress = spriteProgress != nullptr;
@@ -49,6 +50,14 @@ void ProgressBarHealth::onFrame() {
     if (!isShowProgressBar) return;
     if (!std::exchange(isBeginShowProgressBar, true)) activateSprites(true);
 
+    if (std::exchange(shownValue_, progressValue) != progressValue) showValue();
+    if (progressValue >= healthy && progressValue <= 1 && (timeLeft -= gameTime().delta()) < 0) hide();
+
+    // Level, however the unit turns.
+    object().setAngle(0);
+}
+
+void ProgressBarHealth::showValue() {
     const Color color = colorOf(progressValue);
     if (is_imageProgress) {
         imageProgress->fillAmount = progressValue;
@@ -59,11 +68,6 @@ void ProgressBarHealth::onFrame() {
     // The fill keeps its left end as it shrinks.
     const float left = spriteProgress->sprite->bounds().min.x * sizeBar;
     spriteProgressTransform->setLocalPosition(barPosition + Vec2(left * (1 - progressValue), 0));
-
-    if (progressValue >= healthy && progressValue <= 1 && (timeLeft -= gameTime().delta()) < 0) hide();
-
-    // Level, however the unit turns.
-    object().setAngle(0);
 }
 
 void ProgressBarHealth::activateSprites(bool isActive) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/scene/component.h"
 
 namespace ember {
@@ -42,7 +44,10 @@ public:
     void onFrame() override;
 
 private:
+    void showValue();
     void activateSprites(bool isActive);
+
+    std::optional<float> shownValue_;
 };
 
 }  // namespace ember

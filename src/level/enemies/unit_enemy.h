@@ -260,6 +260,8 @@ private:
     bool isEngineRunning_ = false;
     /// Hiding the object, as a black hole does, has stopped its trails.
     bool areTrailsCut_ = false;
+    /// Kept here, as asking the flame would cost a crowd a cache miss for each unit in every frame.
+    bool isFlameLit_ = false;
 };
 
 /// A weak reference to one life of an enemy. It turns empty when the unit returns to its pool, and stays so when the

@@ -101,6 +101,7 @@ void UnitEnemy::FlameSmokeActive(bool isEnable) {
     };
     turn(particleSmokeBlack);
     turn(particleFlame);
+    isFlameLit_ = isEnable;
     std::ranges::for_each(particleEffectList, turn);
 }
 

@@ -126,7 +126,7 @@ void UnitEnemy::UpdateEffects() {
 
 void UnitEnemy::updateFlame() {
     const bool isBurning = BurningLifeTime > 0;
-    if (isBurning == particleFlame->isPlaying()) return;
+    if (std::exchange(isFlameLit_, isBurning) == isBurning) return;
     if (!isBurning) {
         particleFlame->stop();
         particleSmokeBlack->stop();
@@ -167,6 +167,7 @@ void UnitEnemy::startTrails() {
 
 void UnitEnemy::onDisable() {
     areTrailsCut_ = true;
+    isFlameLit_ = false;
     stopEngine();
 }
 
