@@ -73,7 +73,7 @@ TEST(Tables, VectorsNeedBothCoordinates) {
     EXPECT_THROW(DataManager::Vector2ArrayFromString("1;2|3"), std::invalid_argument);
 }
 
-TEST(Upgrades, ApplyInOrderUpToTheFirstThatIsNotBought) {
+TEST(BoughtUpgrades, ApplyInOrderUpToTheFirstThatIsNotBought) {
     TestGame game;
     game.replaceDocument(&DataManager::xmlUpgradeData, R"(<items><item name="GUN">
         <upgrade name="UPGRADE_1"><Power type="add">2</Power><Reach>9</Reach></upgrade>

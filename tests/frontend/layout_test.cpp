@@ -1,3 +1,4 @@
+#include "content/legibility.h"
 #include "core/texts.h"
 #include "engine/device/screen.h"
 #include "frontend/front_end_fixture.h"
@@ -8,12 +9,11 @@ namespace {
 
 class FrontEndLayout : public FrontEndTest {
 protected:
-    /// Every text fits, and every control outside a list is on the screen, uncovered and large enough for a finger.
+    /// Every text is legible, and every control outside a list is on the screen, uncovered and large enough for a finger.
     void expectSound(std::string_view path) {
         SCOPED_TRACE(path);
         const Object& root = game.object(path);
-        for (Label* label : root.findAllBelow<Label>())
-            EXPECT_TRUE(!label->isLive() || label->layout().fits) << label->text;
+        expectLegible(root);
         for (const Control* control : root.findAllBelow<Control>()) {
             Object& object = control->object();
             if (!control->isLive() || object.findAbove<ScrollView>()) continue;
@@ -45,7 +45,7 @@ protected:
     void expectToFit(std::string_view path, const std::string& key) {
         auto& label = game.object(path).get<Label>();
         label.text = localized(key);
-        EXPECT_TRUE(label.layout().fits) << key;
+        expectLegible(label);
     }
 };
 

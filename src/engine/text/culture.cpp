@@ -37,6 +37,8 @@ std::optional<icu::Locale> findCulture(std::string_view cultureName) {
 }
 
 std::string englishLanguageName(const icu::Locale& culture) {
+    // Of its two English names, ICU uses "Persian".
+    if (std::string_view(culture.getLanguage()) == "fa") return "Farsi";
     icu::UnicodeString name;
     return toUtf8(culture.getDisplayLanguage(icu::Locale::getEnglish(), name));
 }

@@ -16,6 +16,8 @@ namespace {
 
 /// The height of a capital letter, as a multiple of the text's size. Lines are centred on their capitals.
 constexpr float capitalHeight = 0.66f;
+/// Arabic script reaches higher and lower than Latin, so the lines of its paragraphs stand further apart.
+constexpr float arabicLeading = 1.2f;
 
 struct Character {
     char32_t code;
@@ -132,18 +134,20 @@ Vec2 alignmentOf(const TextStyle& style, bool rightToLeft) {
 TextLayout layOutText(std::string_view text, const TextStyle& style, Rect box) {
     const std::vector<Character> characters = decode(text, style.weight);
     const float smallest = style.size * std::clamp(style.shrinksTo, 0.1f, 1.0f);
+    const bool rightToLeft = isRightToLeft(characters);
+    const float lineSpacing = style.lineSpacing * (rightToLeft && style.wraps ? arabicLeading : 1);
 
     TextLayout layout{.size = style.size, .weight = style.weight};
     std::vector<Run> lines;
     while (true) {
         lines = breakIntoLines(characters, style.wraps ? box.width() / layout.size : INFINITY);
-        layout.extent = extentOf(lines, style.lineSpacing) * layout.size;
+        layout.extent = extentOf(lines, lineSpacing) * layout.size;
         layout.fits = layout.extent.x <= box.width() + 0.01f && layout.extent.y <= box.height() + 0.01f;
         if (layout.fits || !(layout.size > smallest)) break;
         layout.size = std::max(smallest, layout.size * 0.95f);
     }
 
-    const Vec2 alignment = alignmentOf(style, isRightToLeft(characters));
+    const Vec2 alignment = alignmentOf(style, rightToLeft);
     const float top = box.min.y + (box.height() - layout.extent.y) * alignment.y + layout.extent.y;
     Vec2 pen{0, top - layout.size * (1 + capitalHeight) / 2};
     for (const Run line : lines) {
@@ -152,7 +156,7 @@ TextLayout layOutText(std::string_view text, const TextStyle& style, Rect box) {
             if (character.code != ' ') layout.letters.push_back({character.code, pen, character.color});
             pen.x += character.advance * layout.size;
         }
-        pen.y -= style.lineSpacing * layout.size;
+        pen.y -= lineSpacing * layout.size;
     }
     return layout;
 }

@@ -1,0 +1,196 @@
+#include <gmock/gmock.h>
+#include <unicode/uchar.h>
+#include <unicode/utf8.h>
+
+#include <map>
+#include <regex>
+#include <set>
+
+#include "engine/device/system_info.h"
+#include "engine/format/xml.h"
+#include "engine/storage/files.h"
+#include "engine/storage/store.h"
+#include "engine/text/culture.h"
+#include "engine/text/fonts.h"
+#include "frontend/language_scene.h"
+#include "level/engine_level.h"
+#include "scenes/services/popup.h"
+#include "support/test_game.h"
+
+namespace ember {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::IsEmpty;
+using Keys = std::set<std::string>;
+
+Keys without(Keys keys, const Keys& others) {
+    std::erase_if(keys, [&](const std::string& key) { return others.contains(key); });
+    return keys;
+}
+
+template <class Map>
+Keys keysOf(const Map& map) {
+    Keys keys;
+    for (const auto& entry : map) keys.insert(entry.first);
+    return keys;
+}
+
+std::multiset<std::string> matchesIn(const std::string& text, const std::regex& pattern, int group = 0) {
+    return {std::sregex_token_iterator(text.begin(), text.end(), pattern, group), std::sregex_token_iterator()};
+}
+
+std::u32string charactersOf(std::string_view text) {
+    std::u32string characters;
+    for (std::size_t next = 0; next < text.size();) {
+        UChar32 character = 0;
+        U8_NEXT_OR_FFFD(text.data(), next, text.size(), character);
+        characters += static_cast<char32_t>(character);
+    }
+    return characters;
+}
+
+/// The whole numbers in a text, whatever script their digits are in.
+std::multiset<std::string> figuresIn(std::string_view text) {
+    std::string digits;
+    for (const char32_t character : charactersOf(text)) {
+        const int value = u_charDigitValue(static_cast<UChar32>(character));
+        digits += value < 0 ? ' ' : static_cast<char>('0' + value);
+    }
+    static const std::regex number(R"(\d+)");
+    return matchesIn(digits, number);
+}
+
+/// A table as it is written, before any shaping.
+std::map<std::string, std::string> textsOf(const TextAsset& table) {
+    std::map<std::string, std::string> texts;
+    const pugi::xml_document document = parseXml(table.text());
+    for (const pugi::xml_node entry : elementsNamed(document, "string")) {
+        const std::string key = requiredAttribute(entry, "name");
+        EXPECT_TRUE(texts.emplace(key, textOf(entry)).second) << key << " is twice in " << table.name();
+    }
+    return texts;
+}
+
+/// Where the game shows texts, a literal in capitals is a key, a key's pattern, or a name from the price table.
+Keys literalsInTheCode() {
+    const std::regex literal(R"re("([A-Z][A-Z0-9_{}]*[A-Z0-9}])")re");
+    Keys literals;
+    for (const char* folder : {"frontend", "level", "scenes", "strikes", "towers"})
+        for (const auto& file : fs::recursive_directory_iterator(fs::path(SOURCE_FOLDER) / "src" / folder))
+            if (file.path().extension() == ".cpp")
+                for (const std::string& each : matchesIn(readFile(file), literal, 1)) literals.insert(each);
+    return literals;
+}
+
+/// The keys that a pattern such as "LABEL_LOADING_INFO_{}" is completed to.
+Keys completionsOf(const std::string& pattern) {
+    const std::map<std::string, std::pair<int, int>> numbers{
+        {"LABEL_HIDE_MODE_{}", {0, std::tuple_size_v<decltype(EngineLevel::PanelOptionsToggle)> - 1}},
+        {"LABEL_LOADING_INFO_{}", {1, 17}},
+        {"NEXT_WAVE_IN_{}_SECOND", {1, EngineLevel::SecondsRemainingToStartWaveDefault}},
+    };
+    const auto known = numbers.find(pattern);
+    if (known == numbers.end()) return {pattern};
+
+    Keys keys;
+    const auto [first, last] = known->second;
+    for (int number = first; number <= last; ++number) keys.insert(fmt::format(fmt::runtime(pattern), number));
+    return keys;
+}
+
+Keys keysInUse(const DataManager& data) {
+    Keys keys;
+    for (const std::string& literal : without(literalsInTheCode(), keysOf(data.Dictionary_Price)))
+        keys.merge(completionsOf(literal));
+    for (const char* difficulty : DataManagerDefine::difficulties) keys.insert(difficultyLabelKey(difficulty));
+
+    keys.merge(keysOf(data.Dictionary_LevelData));
+    keys.merge(keysOf(data.Dictionary_TowerData));
+    keys.merge(keysOf(data.Dictionary_StrikeData));
+    for (const auto& [kind, upgrades] : data.Dictionary_UpgradeTower) {
+        keys.insert(kind);
+        for (const auto& [name, upgrade] : upgrades.Dictionary_UpgradeData) keys.insert(upgrade.descriptionId);
+    }
+    return keys;
+}
+
+class LanguageTables : public testing::Test {
+protected:
+    TestGame game;
+    DataManager& data = game.data();
+};
+
+TEST_F(LanguageTables, EachHasExactlyTheKeysThatAreUsed) {
+    const Keys used = keysInUse(data);
+    for (const TextAsset& table : data.xmlLanguage) {
+        const Keys present = keysOf(textsOf(table));
+        EXPECT_THAT(without(used, present), IsEmpty()) << "missing from " << table.name();
+        EXPECT_THAT(without(present, used), IsEmpty()) << "in " << table.name() << ", but never used";
+    }
+}
+
+TEST_F(LanguageTables, TranslationsKeepPlaceholdersLineBreaksAndTheUpgradesFigures) {
+    const std::regex markup(R"(\{[^}]*\}|<[^>]*>|\n)");
+    const auto english = textsOf(data.xmlLanguage.front());
+    for (const TextAsset& table : data.xmlLanguage) {
+        for (const auto& [key, text] : textsOf(table)) {
+            SCOPED_TRACE(table.name() + " " + key);
+            EXPECT_NE(text, "");
+            if (!english.contains(key)) continue;
+            EXPECT_EQ(matchesIn(text, markup), matchesIn(english.at(key), markup));
+            if (key.find("_UPGRADE_") == key.npos) continue;
+            EXPECT_EQ(figuresIn(text), figuresIn(english.at(key)));
+        }
+    }
+}
+
+TEST_F(LanguageTables, TheFontsHaveEveryCharacterAsItIsShown) {
+    for (const TextAsset& table : data.xmlLanguage) {
+        chooseLanguage(data, table.name());
+        for (const auto& [key, text] : data.Dictionary_Languages)
+            for (const char32_t character : charactersOf(text + toUpperCase(text)))
+                EXPECT_TRUE(character == '\n' || fonts().has(character))
+                    << fmt::format("U+{:04X} in {} {}", static_cast<int>(character), table.name(), key);
+    }
+}
+
+TEST_F(LanguageTables, NoArabicLetterIsLeftUnjoined) {
+    const auto isUnshaped = [](char32_t code) {
+        const auto character = static_cast<UChar32>(code);
+        return ublock_getCode(character) == UBLOCK_ARABIC && u_getIntPropertyValue(character, UCHAR_JOINING_TYPE) != U_JT_NON_JOINING;
+    };
+    for (const TextAsset& table : data.xmlLanguage) {
+        chooseLanguage(data, table.name());
+        for (const auto& [key, text] : data.Dictionary_Languages)
+            EXPECT_TRUE(std::ranges::none_of(charactersOf(text), isUnshaped)) << table.name() << " " << key;
+    }
+}
+
+TEST_F(LanguageTables, EachCanBeChosen) {
+    for (const TextAsset& table : data.xmlLanguage) {
+        game.openScene("LanguageScene");
+        game.wait(0.7f);
+        game.click(table.name());
+        game.click("Button_OK");
+        EXPECT_EQ(store().getString("LanguageSelected"), table.name());
+        ASSERT_TRUE(game.waitUntil([] { return world().activeScene() == "SplashScene"; }));
+    }
+}
+
+TEST(FirstStart, TakesTheTableNamedLikeTheSystemsLanguageOrAsks) {
+    const std::pair<const char*, const char*> cases[] = {{"de-AT", "German"},  {"ru-RU", "Russian"}, {"fr-CA", "French"},
+                                                         {"es-MX", "Spanish"}, {"fa-IR", "Farsi"},   {"ar-EG", ""}};
+    for (const auto& [culture, table] : cases) {
+        TestGame game;
+        systemInfo().language = languageNameOf(culture);
+        game.data();
+        game.openScene("SplashScene");
+        game.frames(2);
+        EXPECT_EQ(store().getString("LanguageSelected"), table) << culture;
+        EXPECT_EQ(world().activeScene(), *table ? "SplashScene" : "LanguageScene") << culture;
+    }
+}
+
+}  // namespace
+}  // namespace ember
