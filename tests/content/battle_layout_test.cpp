@@ -67,7 +67,7 @@ TEST_P(BattleLayout, HoldsInThePanelOfEveryTower) {
         SCOPED_TRACE(kind);
         // The last stage that has an upgrade to offer has the longest figures.
         Tower& tower = game.build(std::string(kind), {x += 4, 5}, 4);
-        tower.ReloadHellFireTimeLeft = 0;
+        tower.ReloadHellFireProgressBarValue = 1;
         Managers::engineTower->TowerButtonClickHandler(tower);
         for (int mode = 0; mode < 5; ++mode) {
             expectLegibleWith("Button_Upgrade");
