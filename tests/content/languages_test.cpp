@@ -158,7 +158,8 @@ TEST_F(LanguageTables, TheFontsHaveEveryCharacterAsItIsShown) {
 TEST_F(LanguageTables, NoArabicLetterIsLeftUnjoined) {
     const auto isUnshaped = [](char32_t code) {
         const auto character = static_cast<UChar32>(code);
-        return ublock_getCode(character) == UBLOCK_ARABIC && u_getIntPropertyValue(character, UCHAR_JOINING_TYPE) != U_JT_NON_JOINING;
+        return ublock_getCode(character) == UBLOCK_ARABIC &&
+               u_getIntPropertyValue(character, UCHAR_JOINING_TYPE) != U_JT_NON_JOINING;
     };
     for (const TextAsset& table : data.xmlLanguage) {
         chooseLanguage(data, table.name());
@@ -179,8 +180,9 @@ TEST_F(LanguageTables, EachCanBeChosen) {
 }
 
 TEST(FirstStart, TakesTheTableNamedLikeTheSystemsLanguageOrAsks) {
-    const std::pair<const char*, const char*> cases[] = {{"de-AT", "German"},  {"ru-RU", "Russian"}, {"fr-CA", "French"},
-                                                         {"es-MX", "Spanish"}, {"fa-IR", "Farsi"},   {"ar-EG", ""}};
+    const std::pair<const char*, const char*> cases[] = {{"de-AT", "German"}, {"ru-RU", "Russian"},
+                                                         {"fr-CA", "French"}, {"es-MX", "Spanish"},
+                                                         {"fa-IR", "Farsi"},  {"ar-EG", ""}};
     for (const auto& [culture, table] : cases) {
         TestGame game;
         systemInfo().language = languageNameOf(culture);

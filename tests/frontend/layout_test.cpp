@@ -9,7 +9,8 @@ namespace {
 
 class FrontEndLayout : public FrontEndTest {
 protected:
-    /// Every text is legible, and every control outside a list is on the screen, uncovered and large enough for a finger.
+    /// Every text is legible, and every control outside a list is on the screen, uncovered and large enough for a
+    /// finger.
     void expectSound(std::string_view path) {
         SCOPED_TRACE(path);
         const Object& root = game.object(path);
