@@ -9,12 +9,12 @@ namespace ember {
 namespace {
 
 /// Enemies that have come this share of their road are a reason to spend whatever there is.
-constexpr float alarmingDepth = 0.6f;
+constexpr float alarmingDepth = 0.8f;
 /// It saves up for what costs no more than this share of all that it has earned so far.
 constexpr float patience = 0.2f;
 /// Rather than save up, it takes what it can afford if that has this share of the value.
 constexpr float nearlyAsGood = 0.9f;
-constexpr float secondsBetweenPlans = 2;
+constexpr float secondsBetweenPlans = 3;
 
 class Expert : public Strategy {
 public:
@@ -27,20 +27,20 @@ public:
 
 private:
     bool spend() {
-        const float now = player_.level().GamePlayTime;
-        if (now < nextPlanAt_) return false;
+        const EngineLevel& level = player_.level();
+        const bool hasFieldJustCleared = std::exchange(enemiesSeen_, level.LifeUnitEnemyCount) > 0 && enemiesSeen_ == 0;
+        if (level.GamePlayTime < nextPlanAt_ && !hasFieldJustCleared) return false;
 
         const std::vector<Purchase> purchases = planner_.purchases(lookout_.expectations());
         const Purchase* choice = choose(purchases);
-        const int before = player_.money() - player_.level().MoneyTotal;
-        if (choice && choice->upgraded)
-            player_.upgrade(*choice->upgraded);
-        else if (choice)
-            player_.build(choice->result.figures.kind, choice->result.position);
+        const bool hasSpent = choice && buy(*choice);
+        nextPlanAt_ = hasSpent || level.isFirstWave ? 0 : level.GamePlayTime + secondsBetweenPlans;
+        return hasSpent || (level.isFirstWave && isBuilding());
+    }
 
-        const bool hasSpent = player_.money() - player_.level().MoneyTotal != before;
-        if (!hasSpent && !player_.level().isFirstWave) nextPlanAt_ = now + secondsBetweenPlans;
-        return hasSpent || (player_.level().isFirstWave && isBuilding());
+    bool buy(const Purchase& purchase) {
+        return purchase.upgraded ? player_.upgrade(*purchase.upgraded)
+                                 : player_.build(purchase.result.figures.kind, purchase.result.position);
     }
 
     /// Null while it is better to wait, for money or for a tower to be idle.
@@ -67,9 +67,7 @@ private:
         return tower.GetTowerUpgradeTime(tower.UpgradeStage) < briefSeconds || player_.enemies().empty();
     }
 
-    bool isBuilding() const {
-        return std::ranges::count(player_.towers(), UnitStatus::Upgrade, &Tower::status) > 0;
-    }
+    bool isBuilding() const { return std::ranges::count(player_.towers(), UnitStatus::Upgrade, &Tower::status) > 0; }
 
     bool giveOrders() {
         for (const Tower* tower : player_.towers()) {
@@ -86,6 +84,7 @@ private:
     Planner planner_;
     /// In seconds of play.
     float nextPlanAt_ = 0;
+    int enemiesSeen_ = 0;
 };
 
 }  // namespace

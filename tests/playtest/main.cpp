@@ -17,6 +17,8 @@
 namespace ember {
 namespace {
 
+/// Two ticks, as at double speed: what is only for the eye costs more than the rules do.
+constexpr float frameSeconds = 2 * GameTime::fixedStep;
 /// How often a strategy with nothing to do is asked again.
 constexpr float glanceSeconds = 0.25f;
 /// A wave that takes longer is stuck.
@@ -81,6 +83,7 @@ Json countTowers(const Player& player) {
 int playtest(const PlaytestOptions& options) {
     const LogWatch log;
     TestGame game({.seed = options.seed});
+    game.frameSeconds = frameSeconds;
     openLevel(game, options);
     const Recorder& recorder = createObject("Recorder").add<Recorder>();
     Player player(game, options.only);

@@ -77,19 +77,21 @@ void Player::callWave() {
     game_.click("Button_Wave");
 }
 
-Tower* Player::build(std::string_view kind, Vec2 point) {
+bool Player::build(std::string_view kind, Vec2 point) {
     const std::size_t before = towers().size();
     game_.moveTo(game_.onScreen(point));
     game_.holdKey(buyKeyOf(kind));
     game_.wait(handSeconds);
     game_.releaseKey(buyKeyOf(kind));
     putAside();
-    return towers().size() > before ? towers().back() : nullptr;
+    return towers().size() > before;
 }
 
-void Player::upgrade(const Tower& tower) {
+bool Player::upgrade(const Tower& tower) {
     if (select(tower)) game_.tapKey(Key::E);
+    const bool hasBegun = tower.status == UnitStatus::Upgrade;
     putAside();
+    return hasBegun;
 }
 
 void Player::setTargetMode(const Tower& tower, SEARCH_TARGET_TYPE mode) {

@@ -34,9 +34,9 @@ public:
     bool canReach(Vec2 point) const;
 
     void callWave();
-    /// Null when the tower was refused.
-    Tower* build(std::string_view kind, Vec2 point);
-    void upgrade(const Tower& tower);
+    /// These two answer whether the work has begun.
+    bool build(std::string_view kind, Vec2 point);
+    bool upgrade(const Tower& tower);
     void setTargetMode(const Tower& tower, SEARCH_TARGET_TYPE mode);
     void turnOnAutoHellFire(const Tower& tower);
     /// Drags a strike from its button to the point, arriving along `direction`.
