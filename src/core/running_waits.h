@@ -3,7 +3,7 @@
 #include "core/managers.h"
 #include "engine/scene/game_time.h"
 
-// The waits of a battle's routines. They go by fixed steps and stand still while the running flag is clear.
+// The waits of a battle's routines. They stand still while the running flag is clear.
 
 namespace ember {
 
@@ -26,6 +26,14 @@ inline Routine runningSeconds(float seconds) {
 
 inline Routine nextRunningStep() {
     return runningSeconds(GameTime::fixedStep);
+}
+
+/// Like `runningSeconds`, but by frames: for what is only seen or heard.
+inline Routine runningFrameSeconds(float seconds) {
+    while (seconds > 0) {
+        co_await nextFrame();
+        if (Managers::isGameWork_cached) seconds -= gameTime().delta();
+    }
 }
 
 }  // namespace ember

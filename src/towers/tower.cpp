@@ -12,6 +12,7 @@
 #include "engine/scene/scene.h"
 #include "level/engine_level.h"
 #include "towers/engine_tower.h"
+#include "towers/point_seed.h"
 
 namespace ember {
 namespace {
@@ -91,7 +92,7 @@ void Tower::InitBefore() {
     engineLevel = Managers::engineLevel;
     VirtualPosition = object().position();
     if (DataManager::IS_INIT_RANDOM_TOWER)
-        rng().seed(wrappingAdd(roundToInt(VirtualPosition.x * 1000), roundToInt(VirtualPosition.y * 1000)));
+        rng().seed(seedOf(VirtualPosition));
 
     _SearchTargetTypeListDefault = SearchTargetTypeList;
     _SearchTargetTypeListWork.assign(SearchTargetTypeList.size(), SEARCH_TARGET_PRIMARY::UNKNOWN);

@@ -34,6 +34,12 @@ public:
     /// From 0 to 1, both included.
     float value() { return static_cast<float>(next() >> 8) / 0xffffff; }
 
+    /// Draws x and then y from that range.
+    Vec2 pair(float low, float high) {
+        const float x = range(low, high);
+        return {x, range(low, high)};
+    }
+
     Vec2 onUnitCircle() { return directionOf(range(0.0f, 360.0f)); }
 
     Vec2 insideUnitCircle() {

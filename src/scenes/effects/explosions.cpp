@@ -204,6 +204,7 @@ void compose(Explosion& explosion, Blast blast) {
             explosion.scorch(1.9f, 2.9f).dust(3.4f, 8, 1.1f).shockRing(4.4f, 0.45f).smoke(2.4f, 4, 1.9f);
             explosion.debris(3.8f, 9, earth).fireball(2.3f, 7, 0.8f).sparks(4.8f, 14).flash(3.6f);
             break;
+        case Blast::Ignition: explosion.fireball(2.1f, 4, 0.7f).sparks(3.2f, 6).flash(2.6f); break;
         case Blast::Lightning:
             explosion.scorch(1.6f, 2.5f).shockRing(4.5f, 0.5f, fx::electricBlue).arcs(3.4f, fx::electricBlue);
             explosion.sparks(5, 22, electric).flash(4.4f, Color::hex(0xbfe4ff), 0.35f);

@@ -9,7 +9,7 @@ class ParticleSystem;
 
 // Each of these is made on a new child of `parent` and plays once, whenever that object is enabled.
 
-enum class Blast { Heavy, Medium, Burnt, Blood, Missile, Mortar, Bomb, Lightning, Nuclear, Emp, BlackHole };
+enum class Blast { Heavy, Medium, Burnt, Blood, Missile, Mortar, Bomb, Ignition, Lightning, Nuclear, Emp, BlackHole };
 
 /// Over within 2 seconds for a missile, 6 for the nuclear blast and 3 for all others.
 ParticleSystem& addExplosion(Object& parent, Blast blast, Detail detail = Detail::Normal);

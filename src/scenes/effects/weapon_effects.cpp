@@ -83,6 +83,18 @@ ParticleSystem& addAimingSwirl(Object& parent) {
     return fx::add(parent, "Swirl", std::move(swirl));
 }
 
+ParticleSystem& addVortex(Object& parent) {
+    auto& hole = fx::add(parent, "Vortex", fx::steady("fx/hole", layer::groundEffects, 4.2f, 0.6f));
+    ParticleSettings swirl = fx::steady("fx/swirl", layer::groundEffects, 10, 1.2f);
+    swirl.order = -1;
+    swirl.rotation = fx::anyAngle;
+    swirl.spin = 260;
+    swirl.color = fx::violet.withAlpha(0.8f);
+    swirl.sizeOverLife = fx::shrinkTo(0.45f);
+    fx::add(hole.object(), "Swirl", std::move(swirl));
+    return hole;
+}
+
 ParticleSystem& addContrail(Object& parent) {
     ParticleSettings trail = smokeTrail(1, 0, 0.7f, 0.3f);
     trail.layer = layer::airEffects;
@@ -131,6 +143,13 @@ ParticleSystem& addFireBallGlow(Object& parent) {
         addPlaying(parent, "Glow", fx::flicker("fx/glow", layer::airEffects, {2.6f, 3.2f}, Color::hex(0x3f7bff)));
     fx::add(glow.object(), "Arcs", fx::flicker("fx/arc", layer::airEffects, {1.7f, 2.7f}, Color::hex(0xbfe8ff)));
     return glow;
+}
+
+ParticleSystem& addMineLight(Object& parent) {
+    ParticleSettings blink = fx::flicker("fx/glow", layer::groundEffects, 1.3f, Color::hex(0xff3020));
+    blink.rate = 1.1f;
+    blink.lifetime = 0.35f;
+    return addPlaying(parent, "Light", std::move(blink));
 }
 
 ParticleSystem& addPickupGlow(Object& parent) {

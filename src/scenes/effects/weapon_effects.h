@@ -20,10 +20,14 @@ ParticleSystem& addNuclearSmoke(Object& parent);
 ParticleSystem& addAimingReticle(Object& parent);
 ParticleSystem& addAimingSwirl(Object& parent);
 
+/// An open black hole, stopped.
+ParticleSystem& addVortex(Object& parent);
+
 // These play whenever their object is enabled.
 ParticleSystem& addContrail(Object& parent);
 ParticleSystem& addNapalmFire(Object& parent, float radius);
 ParticleSystem& addFireBallGlow(Object& parent);
+ParticleSystem& addMineLight(Object& parent);
 ParticleSystem& addPickupGlow(Object& parent);
 
 }  // namespace ember

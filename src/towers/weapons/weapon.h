@@ -55,6 +55,8 @@ public:
     /// The axis of the weave, and the length of flight at which it has its full width.
     Vec2 offsetMissleVector{0};
     float MaxTargetDistance = 1;
+    /// Its place among the weapons of its strike, from 1.
+    int numberMissle = 0;
     bool InitUniqueName = true;
 
     // Flight.
@@ -97,6 +99,8 @@ public:
                         float BurningLifeTime);
     void AddFreezeDamage(UnitEnemy& enemy, float distance, float radius, float damage, float frozenVelosity,
                          float frozenTime);
+    /// Lights the mines within a third of the blast radius.
+    void SendMessageDetonatorMine(Vec2 location) const;
     bool isValidTarget(const UnitEnemy* enemy) const { return enemy && enemy->isTargetable(); }
 
 protected:

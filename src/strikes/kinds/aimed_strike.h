@@ -1,0 +1,77 @@
+#pragma once
+
+#include <initializer_list>
+
+#include "engine/scene/template.h"
+#include "strikes/strike_base.h"
+
+namespace ember {
+
+class Weapon;
+
+/// A strike that the player drags from its button onto the map. It is launched at most once; a release where it may
+/// not go leaves it in the stock. The kinds add what the aim looks like and what the launch does.
+class AimedStrike : public StrikeBase {
+public:
+    /// The aiming mark, below the strike's own object, which follows the pointer.
+    Ref<Object> RadarObject;
+    /// What the strike drops, if it drops anything.
+    Template WeaponTemplate;
+
+    void onStart() final { prepare(); }
+    void ButtonClick_Down() final;
+
+protected:
+    // What the kinds add.
+
+    /// Once, when the values have been read.
+    virtual void setUp() = 0;
+    virtual void beginAim() = 0;
+    /// Every frame of the aim. Tells whether the strike may be released there.
+    virtual bool isValidAim(Vec2 target);
+    virtual void showAim(Vec2 target, Color color) = 0;
+    virtual void endAim(bool isLaunching) = 0;
+    /// Logs and launches what the player has aimed.
+    virtual void release(Vec2 target);
+    /// The time between two weapons.
+    virtual Routine waitInterval();
+
+    // What they share.
+
+    float value(ValueKey key) const { return Dictionary_CurrentValue[key]; }
+    /// Above `strength` 0, sets those of the values that the strike has: `multiplied` to that many times their default,
+    /// and for each unit of strength beyond the first `widened` a tenth and `counted` one higher.
+    void scaleValues(float strength, std::initializer_list<ValueKey> multiplied, ValueKey widened,
+                     std::initializer_list<ValueKey> counted = {});
+
+    /// False when it has been launched before.
+    bool takeLaunch();
+    /// Calls `releaseOne` with 0, 1 and so on for "MaxBomb" weapons, and waits an interval after each.
+    template <class Release>
+    Routine releaseInTurn(Release releaseOne) {
+        for (int index = 0; static_cast<float>(index) < value(key::MaxBomb); ++index) {
+            releaseOne(index);
+            co_await waitInterval();
+        }
+    }
+    /// A weapon that lies at `point` with a copy of the current values, and starts before the next step.
+    Weapon& createWeapon(const Template& recipe, Vec2 point, float angle = 0) const;
+    /// The way from the target to the weapon of that index, from 1, on a ring of "MaxBomb" places.
+    Vec2 ringDirection(int index) const;
+    /// Only while the strikes' switch asks for it.
+    static void reseed(Vec2 point);
+
+    /// Takes at least one step, also for no seconds.
+    static Routine wait(float seconds);
+    void retire();
+
+private:
+    /// A replay may launch a strike that was bought in the same tick, and so has not started yet.
+    void prepare();
+    Routine RoutineButtonClick();
+
+    bool isAimed_ = false;
+    bool isLaunched_ = false;
+};
+
+}  // namespace ember

@@ -1,0 +1,30 @@
+#include "strikes/kinds/lightning_fire_ball_strike.h"
+
+#include "core/managers.h"
+#include "engine/scene/random.h"
+#include "towers/engine_tower.h"
+#include "towers/weapons/weapon.h"
+
+namespace ember {
+
+void LightningFireBallStrike::UpgradeStrike(float upgradeLevel) {
+    scaleValues(upgradeLevel, {key::Power, key::LightningPower}, key::FireRadiusWeapon, {key::MaxBomb});
+}
+
+Routine LightningFireBallStrike::RoutineLaunching(Vec2 targetPosition) {
+    co_await releaseInTurn([&](int index) { releaseBall(index, targetPosition); });
+    retire();
+}
+
+void LightningFireBallStrike::releaseBall(int index, Vec2 target) {
+    reseed(target + static_cast<float>(index));
+    const float spread = Dictionary_DefaultValue[key::DispersionRadius];
+    const Vec2 offset =
+        index == 0 ? rng().pair(-spread / 2, spread / 2) : rng().pair(-spread, spread) * ringDirection(index);
+
+    Weapon& ball = createWeapon(WeaponTemplate, target + offset);
+    ball.MaxTargetDistance = value(key::FireRadiusWeapon);
+    Managers::engineTower->TowerCreateHandler(ball, false);
+}
+
+}  // namespace ember

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "strikes/kinds/circle_strike.h"
+
+namespace ember {
+
+/// Lays one mine near the target and the others on a ring around it.
+class MineStrike final : public CircleStrike {
+public:
+    void UpgradeStrike(float upgradeLevel) override;
+
+private:
+    float radarRadius() const override;
+    Routine RoutineLaunching(Vec2 targetPosition) override;
+    void layMine(int index, Vec2 target);
+};
+
+}  // namespace ember

@@ -1,0 +1,65 @@
+#include "strikes/kinds/tower_improvement_properties.h"
+
+#include "core/running_waits.h"
+#include "level/engine_audio.h"
+#include "level/engine_level.h"
+#include "towers/engine_tower.h"
+#include "towers/tower.h"
+
+namespace ember {
+
+void TowerImprovementProperties::UpgradeStrike(float upgradeLevel) {
+    scaleValues(upgradeLevel, {}, key::FireRadius);
+}
+
+bool TowerImprovementProperties::CheckFireRadius(Vec2 towerPosition, float baseRadius, Vec2 centre,
+                                                 float searchRadius) {
+    for (float angle = 0; angle < 360; angle += 22.5f)
+        if (distance(towerPosition + rotated({baseRadius, 0}, angle), centre) > searchRadius) return false;
+    return true;
+}
+
+bool TowerImprovementProperties::isEligible(const Tower& tower) const {
+    if (tower.status != UnitStatus::Working || tower.StatusHellFire != HELLFIRE_STATUS::RELOADING) return false;
+    if (Dictionary_CurrentValue.contains(key::EnableHellFire)) return tower.UpgradeStage >= 1;
+    return Dictionary_CurrentValue.contains(key::SetUpgrade) && !tower.isAtLastStage();
+}
+
+bool TowerImprovementProperties::SearchTower(Vec2 cPoint) {
+    List_SelectedTower.clear();
+    for (Tower* tower : Managers::engineTower->towers()) {
+        const bool isChosen = isEligible(*tower) && CheckFireRadius(tower->VirtualPosition, tower->baseRadius(), cPoint,
+                                                                    value(key::FireRadius));
+        if (isChosen) List_SelectedTower.emplace_back(tower);
+        isChosen ? tower->ShowBaseRadius() : tower->HideBaseRadius();
+    }
+    return !List_SelectedTower.empty();
+}
+
+void TowerImprovementProperties::Launching(Vec2 targetPosition) {
+    if (!takeLaunch()) return;
+    if (SearchTower(targetPosition))
+        startRoutine(RoutineLaunching(targetPosition));
+    else
+        retire();
+}
+
+void TowerImprovementProperties::release(Vec2 target) {
+    Managers::engineLevel->ToGameLog("airstrike", StrikeName, 0, target);
+    CircleStrike::Launching(target);
+}
+
+Routine TowerImprovementProperties::RoutineLaunching(Vec2 /*targetPosition*/) {
+    const bool upgrades = Dictionary_CurrentValue.contains(key::SetUpgrade);
+    if (upgrades) Managers::engineAudio->playVoice(Managers::engineAudio->VOICE_UPDATE);
+    for (const Ref<Tower>& tower : List_SelectedTower) {
+        if (!tower) continue;
+        if (upgrades) tower->SetUpgradeTower();
+        if (Dictionary_CurrentValue.contains(key::EnableHellFire)) tower->EnableHellFire();
+        tower->HideBaseRadius();
+    }
+    co_await runningFrameSeconds(1);
+    retire();
+}
+
+}  // namespace ember
