@@ -91,8 +91,7 @@ void Tower::onDestroy() {
 void Tower::InitBefore() {
     engineLevel = Managers::engineLevel;
     VirtualPosition = object().position();
-    if (DataManager::IS_INIT_RANDOM_TOWER)
-        rng().seed(seedOf(VirtualPosition));
+    if (DataManager::IS_INIT_RANDOM_TOWER) rng().seed(seedOf(VirtualPosition));
 
     _SearchTargetTypeListDefault = SearchTargetTypeList;
     _SearchTargetTypeListWork.assign(SearchTargetTypeList.size(), SEARCH_TARGET_PRIMARY::UNKNOWN);

@@ -12,7 +12,8 @@ void Aircraft::enter(Vec2 target, Vec2 entryOffset, const ValueDictionary& value
     target_ = target;
     exit_ = target - 1.25f * entryOffset;
     speed_ = values[key::Velosity];
-    if (isMoving() && ModelShadow) shadowVector = Managers::engineLevel->shadowVector * values[key::OffsetShadowPosition];
+    if (isMoving() && ModelShadow)
+        shadowVector = Managers::engineLevel->shadowVector * values[key::OffsetShadowPosition];
 
     VirtualPosition = target + entryOffset;
     Model->setPosition(VirtualPosition);

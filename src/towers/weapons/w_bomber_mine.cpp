@@ -31,7 +31,9 @@ void WBomberMine::onFixedStep() {
 
 bool WBomberMine::isTouchedBy(const std::vector<UnitEnemy*>& enemies, float radius) const {
     return std::ranges::any_of(enemies, [&](const UnitEnemy* enemy) {
-        const auto isClose = [&](Vec2 offset) { return distance(enemy->VirtualPosition + offset, TargetPoint) <= radius; };
+        const auto isClose = [&](Vec2 offset) {
+            return distance(enemy->VirtualPosition + offset, TargetPoint) <= radius;
+        };
         return enemy->isTargetable() && (isClose({0, 0}) || std::ranges::any_of(enemy->ExplosionPosition, isClose));
     });
 }
