@@ -3,6 +3,7 @@
 #include <array>
 
 #include "allocations.h"
+#include "engine/storage/store.h"
 #include "level/paths/path_level.h"
 #include "support/test_battle.h"
 #include "towers/engine_tower.h"
@@ -30,8 +31,12 @@ std::string trackLane() {
 
 BattleSetup trackSetup() {
     BattleSetup setup;
-    // Finding the next track allocates, which is not the shots' doing.
-    setup.prepare = [](DataManager& data) { data.UserData.MusicVolume = 0; };
+    // Finding the next track, pulsing the shop button and restocking a strike allocate, which is not the shots' doing.
+    setup.prepare = [](DataManager& data) {
+        data.UserData.MusicVolume = 0;
+        store().setInt(EngineDefine::ANIMATE_BTN_SHOP, 1);
+        lookUp(data.Dictionary_LevelData, TestBattle::levelName).AvailableStrike.clear();
+    };
     setup.adjust = [](LevelPlan& plan) {
         for (LevelPlan::Road& road : plan.roads) road.lanes = {trackLane()};
     };
@@ -66,6 +71,7 @@ void sendEnemies(TestBattle& battle, int count) {
         enemy.MaxVelosity = 2;
         // Its flames get their memory when it first burns.
         enemy.setAlight(0, 0.1f);
+        enemy.UpdateEffects();
         enemy.DistanceTraveled = random.range(0.0f, lapLength(enemy));
         enemy.takePlace(random.insideUnitCircle() * 6.0f);
     }

@@ -6,8 +6,7 @@
 namespace ember {
 
 void Component::setEnabled(bool enabled) {
-    enabled_ = enabled;
-    updateLiveness();
+    if (std::exchange(enabled_, enabled) != enabled) updateLiveness();
 }
 
 void Component::destroyComponent() {
