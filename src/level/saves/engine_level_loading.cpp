@@ -6,14 +6,16 @@
 #include "level/saves/saved_wave.h"
 #include "strikes/engine_shop.h"
 #include "strikes/engine_strike.h"
+#include "strikes/strike_base.h"
+#include "strikes/strike_manager.h"
 #include "towers/engine_tower.h"
 #include "towers/tower.h"
 
 namespace ember {
 namespace {
 
-bool knowsStrike(const std::string&) {
-    return false;
+bool knowsStrike(const std::string& name) {
+    return Managers::engineStrike->Dictionary_StrikeManagerList.contains(name);
 }
 
 bool knowsTower(const std::string& name) {
@@ -27,6 +29,19 @@ bool towerHasBody(const std::string& name) {
     sample.object().setActive(false);
     sample.object().destroy();
     return static_cast<bool>(sample.spriteTower);
+}
+
+void restore(const SavedWave::StrikeButton& saved) {
+    EngineStrike& strikes = *Managers::engineStrike;
+    if (saved.restockTimeLeft)
+        lookUp(strikes.Dictionary_StrikeManagerList, saved.name)->ReloadTimeLeft = *saved.restockTimeLeft;
+    for (const SavedWave::HeldStrike& held : saved.held) {
+        StrikeBase* strike = strikes.CreateStrike(saved.name);
+        if (!strike) continue;
+        strike->UpgradeLevel = held.chargeLevel;
+        strike->FireReloadTimeLeft = held.chargeTimeLeft;
+    }
+    if (!saved.held.empty()) strikes.UpdateUI(saved.name);
 }
 
 void restore(const SavedWave::PlacedTower& saved) {
@@ -75,6 +90,7 @@ bool EngineLevel::LoadGame(const std::string& LevelName, int waveNumber) {
     }
 
     restoreCounters(saved);
+    for (const auto& strike : saved.strikes) restore(strike);
     for (const auto& tower : saved.towers) restore(tower);
     return true;
 }

@@ -8,11 +8,21 @@
 #include "level/saves/wave_keys.h"
 #include "strikes/engine_shop.h"
 #include "strikes/engine_strike.h"
+#include "strikes/strike_base.h"
+#include "strikes/strike_manager.h"
 #include "towers/engine_tower.h"
 #include "towers/tower.h"
 
 namespace ember {
 namespace {
+
+SavedWave::StrikeButton capture(const std::string& strikeName, const StrikeManager& button) {
+    SavedWave::StrikeButton saved{strikeName, button.ReloadTimeLeft};
+    if (const auto* stock = findIn(Managers::engineStrike->Dictionary_StrikeCreatedList, strikeName))
+        for (const Ref<StrikeBase>& strike : *stock)
+            saved.held.push_back({strike->UpgradeLevel, strike->FireReloadTimeLeft});
+    return saved;
+}
 
 SavedWave::PlacedTower capture(const Tower& tower) {
     return {.name = tower.UnitName,
@@ -52,6 +62,8 @@ SavedWave capture(const EngineLevel& level, const std::string& levelName) {
                     .moneyBought = shop.MoneyCount,
                     .strikesBought = shop.WeaponCount,
                     .bonusesDropped = Managers::engineStrike->WeaponBonusCount};
+    for (const auto& [name, button] : Managers::engineStrike->Dictionary_StrikeManagerList)
+        saved.strikes.push_back(capture(name, *button));
     for (const Tower* tower : Managers::engineTower->towers())
         if (tower->status != UnitStatus::Remove) saved.towers.push_back(capture(*tower));
     return saved;

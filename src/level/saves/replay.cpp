@@ -9,6 +9,9 @@
 #include "engine/ui/controls.h"
 #include "level/engine_audio.h"
 #include "level/engine_level.h"
+#include "strikes/engine_shop.h"
+#include "strikes/engine_strike.h"
+#include "strikes/strike_base.h"
 #include "towers/engine_tower.h"
 #include "towers/tower.h"
 
@@ -60,6 +63,27 @@ void cyclePriority(const GameLogBase& record) {
     command(record, [&](EngineTower& towers) { towers.ButtonClick_TowerChangePriorityTargetType(record.I[0]); });
 }
 
+void launchStrike(const GameLogBase& record) {
+    const auto* stock = findIn(Managers::engineStrike->Dictionary_StrikeCreatedList, subjectOf(record));
+    if (!stock || stock->empty()) return;
+
+    StrikeBase& strike = *stock->front();
+    Managers::engineLevel->startRoutine(Managers::engineStrike->DeleteStrikeBase(strike));
+    strike.UpgradeStrike(static_cast<float>(strike.UpgradeLevel));
+    if (record.V.size() == 2)
+        strike.Launching(record.V[0], record.V[1]);
+    else
+        strike.Launching(record.V[0]);
+}
+
+void buyStrikes(const GameLogBase& record) {
+    Managers::engineShop->ButtonClick_BuyWeapons(subjectOf(record));
+}
+
+void buyCoins(const GameLogBase& record) {
+    Managers::engineShop->ButtonClick_BuyCoins(subjectOf(record));
+}
+
 struct Action {
     std::string_view event;
     /// How many of each a record must hold, the event's name included.
@@ -79,6 +103,9 @@ constexpr Action actions[]{
     {"set strong", 2, 0, 1, press<&EngineTower::ButtonClick_Strong>},
     {"set weak", 2, 0, 1, press<&EngineTower::ButtonClick_Weak>},
     {"set priority", 2, 1, 1, cyclePriority},
+    {"airstrike", 2, 0, 1, launchStrike},
+    {"buy weapons", 2, 0, 0, buyStrikes},
+    {"buy coins", 2, 0, 0, buyCoins},
 };
 
 const Action* actionOf(const GameLogBase& record) {

@@ -5,6 +5,7 @@
 
 #include "engine/ui/label.h"
 #include "level/saves/wave_keys.h"
+#include "strikes/engine_strike.h"
 #include "support/test_battle.h"
 #include "towers/engine_tower.h"
 #include "towers/tower.h"
@@ -124,8 +125,9 @@ TEST(Replay, TheTestersSwitchHoldsItBack) {
 /// All that the player's actions have a hand in.
 std::string stateOf(TestBattle& game) {
     const EngineLevel& level = game.level();
-    std::string state =
-        fmt::format("wave {} money {} coins {}", level.NextWave, level.GetMoney(), game.data().GetCoins());
+    std::string state = fmt::format("wave {} money {} stock", level.NextWave, level.GetMoney());
+    for (const auto& [name, stock] : Managers::engineStrike->Dictionary_StrikeCreatedList)
+        state += fmt::format(" {}", stock.size());
     for (const Tower* tower : Managers::engineTower->towers()) {
         state +=
             fmt::format("; {} at {} {} stage {} {} mode {} hell-fire {}", tower->UnitName, tower->VirtualPosition.x,
@@ -156,6 +158,19 @@ struct Chronicle : Component {
     }
 };
 
+void shopAndStrike(TestBattle& game) {
+    game.click("Button_Shop");
+    game.wait(0.3f);
+    for (const char* name :
+         {"Panel_Shop/STRIKE_BOMBER", "Panel_Shop/STRIKE_NAPALM", "Button_TabCoins", "COINS_ADS", "Button_CloseShop"})
+        game.click(name);
+    game.wait(1);
+    for (const char* strike : {"Panel_Strike/STRIKE_BOMBER", "Panel_Strike/STRIKE_NAPALM"}) {
+        game.drag(game.centreOf(strike), game.onScreen({3.3f, 0.7f}));
+        game.wait(1);
+    }
+}
+
 void playEveryAction(TestBattle& game) {
     const auto buy = [&](const char* kind, Vec2 place) {
         game.drag(game.centreOf(fmt::format("Panel_Down_Towers/{}", kind)), game.onScreen(place));
@@ -181,6 +196,7 @@ void playEveryAction(TestBattle& game) {
     }
     command(gun, "Button_Priority1");
     command(gun, "Button_Upgrade");
+    shopAndStrike(game);
     game.callWave();
     ASSERT_TRUE(game.waitUntil([] { return Managers::engineTower->towers().front()->isHellFireReady(); }, 120));
     command(gun, "Button_HellFire");
@@ -190,16 +206,21 @@ TEST(Replay, ARecordedGameRepeatsTickForTick) {
     TestBattle game({.waves = std::vector(3, sending(1, "Snail")),
                      .enemies = enemyItem("Snail", "<chealth>100000</chealth><velosity>0.1</velosity>"),
                      .prepare = switchTesterModeOn});
+    game.services().adverts.presenter = [](const auto& answer) { answer(AdvertOutcome::Finished); };
+    game.data().AddCoins(1000);
     const int coins = game.data().GetCoins();
     const Ref<Chronicle> recording = Chronicle::of(game);
     playEveryAction(game);
     const auto recorded = recording->states;
+    const int coinsLeft = game.data().GetCoins();
+    const int weaponsLaunched = DataManager::NumberOfWeapon;
     game.level().SaveGameLog(TestBattle::levelName, 1);
 
     std::set<std::string> events;
     for (const std::string& line : game.level().GameLogList) events.insert(GameLogBase::fromLine(line).S.front());
-    EXPECT_THAT(events, ElementsAre("build", "hellfire", "sale", "set nearestpath", "set nearesttower", "set optimal",
-                                    "set priority", "set strong", "set weak", "started", "upgrade", "wave"));
+    EXPECT_THAT(events, ElementsAre("airstrike", "build", "buy coins", "buy weapons", "hellfire", "sale",
+                                    "set nearestpath", "set nearesttower", "set optimal", "set priority", "set strong",
+                                    "set weak", "started", "upgrade", "wave"));
 
     game.data().AddCoins(coins - game.data().GetCoins());
     game.level().ButtonClick_GameLoadWave(1);
@@ -209,9 +230,27 @@ TEST(Replay, ARecordedGameRepeatsTickForTick) {
     game.callWave();
     runToTick(game, recorded.rbegin()->first);
 
+    EXPECT_EQ(game.data().GetCoins(), coinsLeft);
+    EXPECT_GT(weaponsLaunched, 0);
+    EXPECT_EQ(DataManager::NumberOfWeapon, weaponsLaunched);
     // The first tick has passed when the first wave is saved.
     for (const auto& [tick, state] : recorded | std::views::drop(1))
         ASSERT_EQ(replaying->states[tick], state) << "tick " << tick;
+}
+
+TEST(Replay, TheShippedWaveOfTheFirstLevelLoadsAndReplays) {
+    TestGame game;
+    switchTesterModeOn(game.data());
+    game.openLevel("Level 01");
+    game.level().ButtonClick_RestoreSaveReplay();
+    game.level().ButtonClick_GameLoadWave(3);
+    game.waitForLevel();
+    EXPECT_EQ(game.level().CurrentWave, 3);
+    EXPECT_EQ(towerColumns().size(), 3);
+
+    game.click("Button_Pause");
+    game.wait(10);
+    EXPECT_EQ(towerColumns().size(), 4);
 }
 
 }  // namespace

@@ -7,6 +7,9 @@
 #include "engine/render/camera.h"
 #include "level/saves/wave_keys.h"
 #include "strikes/engine_shop.h"
+#include "strikes/engine_strike.h"
+#include "strikes/strike_base.h"
+#include "strikes/strike_manager.h"
 #include "support/test_battle.h"
 #include "towers/engine_tower.h"
 #include "towers/tower.h"
@@ -24,6 +27,10 @@ constexpr char handWritten[] = R"(<?xml version="1.0" encoding="utf-16"?>
       money="123" health="17" healthspent="3" scores="nonsense" gameplaytime="20" gameplaycounter="1000" time="31.5"
       secondsRemainingToStartWave="2" camera.x="4" camera.y="-2.5" camera.size="12" healthcount="1" moneytotal="400">
   <strike name="STRIKE_OF_ANOTHER_GAME"><item UpgradeLevel="many"/></strike>
+  <strike name="STRIKE_NUCLEAR" reloadtimeleft="42">
+    <item UpgradeLevel="2" FireReloadTimeLeft="3.5"/>
+    <item UpgradeLevel="0" FireReloadTimeLeft="9"/>
+  </strike>
   <tower name="TOWER_OF_ANOTHER_GAME"/>
   <tower name="TOWER_MACHINE_GUN" status="Upgrade" UpgradeTimeLeft="1.5" UpgradeStage="2" ReloadHellFireTimeLeft="7"
          damagelog="1E+03" reloadcount="0" typesearchtarget="STRONG" searchtargettypelist="UNIT_ENEMY_SEA"
@@ -63,6 +70,13 @@ TEST(SavedWave, AHandWrittenOneLoadsPausedAndPlaysOn) {
     EXPECT_NEAR(level.GetElapsedGameTime(), 31.5f, 0.1f);
     EXPECT_EQ(Managers::engineShop->HealthCount, 1);
 
+    const auto& stock = lookUp(Managers::engineStrike->Dictionary_StrikeCreatedList, "STRIKE_NUCLEAR");
+    ASSERT_EQ(stock.size(), 2);
+    EXPECT_EQ(stock.front()->UpgradeLevel, 2);
+    EXPECT_EQ(stock.front()->FireReloadTimeLeft, 3.5f);
+    EXPECT_EQ(lookUp(Managers::engineStrike->Dictionary_StrikeManagerList, "STRIKE_NUCLEAR")->ReloadTimeLeft, 42);
+    EXPECT_EQ(game.textOf("Panel_Strike/STRIKE_NUCLEAR/Stock"), "2");
+
     ASSERT_EQ(Managers::engineTower->towers().size(), 1);
     const Tower& gun = *Managers::engineTower->towers().front();
     EXPECT_EQ(gun.VirtualPosition, Vec2(-20, 4.25f));
@@ -93,6 +107,7 @@ TEST(SavedWave, AMalformedOneIsLoggedAndKeptAndNothingOfItIsApplied) {
                                                                  {R"(UpgradeStage="2")", R"(UpgradeStage="-2")"},
                                                                  {R"(position.x="-20")", R"(position.x="NaN")"},
                                                                  {R"(position.y="4.25")", R"(position.y="Infinity")"},
+                                                                 {R"(UpgradeLevel="2")", R"(UpgradeLevel="-1")"},
                                                                  {"STRONG", "strong"},
                                                                  {"UNIT_ENEMY_SEA", "UNIT_ENEMY_SPACE"},
                                                                  {R"(angle="90")", ""},
@@ -116,7 +131,8 @@ TEST(SavedWave, AMissingOrForeignOneGivesANewLevel) {
     }
 }
 
-/// Every kind of tower at mixed stages, one in mid-upgrade, in a battle that has left its marks on them.
+/// Every kind of tower at mixed stages, one in mid-upgrade, and held strikes, in a battle that has left its marks on
+/// them.
 void playIntoTheSecondWave(TestBattle& game) {
     float x = -28.123457f;
     for (int index = 0; const auto& [kind, recipe] : Managers::engineTower->Dictionary_TowerTemplate) {
@@ -131,7 +147,9 @@ void playIntoTheSecondWave(TestBattle& game) {
     Tower& upgrading = game.build("TOWER_HOWITZER", {20, 10}, 3);
 
     game.callWave();
+    Managers::engineStrike->CreateStrike("STRIKE_BOMBER")->UpgradeLevel = 3;
     game.wait(5);
+    for (const char* strike : {"STRIKE_BOMBER", "STRIKE_MINE"}) Managers::engineStrike->CreateStrike(strike);
     upgrading.SetUpgradeTower();
     game.place("TOWER_LAZER", {25, 10});
     game.wait(0.1f);
@@ -168,6 +186,7 @@ TEST(SavedWave, SurvivesAKilledProgramAndIsSavedAgainAsItWas) {
 
     EXPECT_EQ(Managers::engineTower->towers().size(), Managers::engineTower->Dictionary_TowerTemplate.size() + 2);
     EXPECT_THAT(first, testing::HasSubstr(R"(status="Upgrade")"));
+    EXPECT_THAT(first, testing::HasSubstr(R"(<item UpgradeLevel="3" FireReloadTimeLeft=)"));
     EXPECT_EQ(restoredPartOf(game.data().LoadStoreRecord(keysOf(2).save, "")), restoredPartOf(first));
 }
 
