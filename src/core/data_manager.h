@@ -130,8 +130,8 @@ public:
     static std::string GenerateHashString(std::string_view text);
     static std::string GenerateHashStringNoID(std::string_view text) { return GenerateHashString(text); }
 
-    /// Flushes the store: the text and its digest reach the disk together.
-    void SaveStoreRecord(const std::string& key, std::string_view text);
+    /// Flushes the store: the text and its digest reach the disk together, or else, and then it is false, wait there.
+    bool SaveStoreRecord(const std::string& key, std::string_view text);
     /// A record that does not match its digest is reported, ends the program and throws.
     std::string LoadStoreRecord(const std::string& key, std::string_view defaultText);
     bool CheckStoreRecord(std::string_view key) const;

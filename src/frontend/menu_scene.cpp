@@ -112,8 +112,9 @@ void MenuScene::ButtonClick_ClearProgress() {
     btn_ClearProgress->DisableButton();
     const int coins = data.GetCoins();
 
+    // The coins must never be off the disk.
+    const Store::Batch together;
     store().removeAll();
-    store().flush();
     data.DeleteUserData();
     data.DeleteUserDataLevels();
     data.LoadUserData();

@@ -33,7 +33,7 @@ std::filesystem::path bakedAssets() {
 
 TestEngine::TestEngine(const TestSetup& setup)
     : profile_(setup.profile.empty() ? throwAway_.path() : setup.profile),
-      platform_(setup.assets, profile_, Store::Durability::Unsynced),
+      platform_(setup.assets, profile_, setup.durability),
       wallClockStart_(sys_days(2024y / March / 7) + 12h),
       engine_({setup.screenSize, setup.seed,
                [this] {

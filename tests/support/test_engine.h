@@ -23,6 +23,7 @@ struct TestSetup {
     std::filesystem::path profile;
     std::filesystem::path assets = bakedAssets();
     AudioDevice* audio = nullptr;
+    Store::Durability durability = Store::Durability::Unsynced;
 };
 
 /// The engine without a window, on a virtual clock. Its pointers and keys go the way that a player's do, through

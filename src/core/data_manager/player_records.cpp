@@ -20,11 +20,10 @@ std::optional<Dictionary> tryToRead(std::string_view text, const TextAsset& ship
 }
 
 /// The flag stays set when the save fails, so that the next one tries again.
-void saveIfModified(bool& isModified, const std::function<void()>& save) {
+void saveIfModified(bool& isModified, const std::function<bool()>& save) {
     if (!isModified) return;
     try {
-        save();
-        isModified = false;
+        isModified = !save();
     } catch (const std::exception& error) {
         logWarning("The player's progress was not saved: {}", error.what());
     }
@@ -41,8 +40,9 @@ int starsOf(const LevelData& level) {
 
 void DataManager::SaveUserData(bool isCloud) {
     saveIfModified(ModifyUserData, [&] {
-        SaveStoreRecord(recordKeyOf(xmlUserData), serialize(UserData.toEntries()));
+        if (!SaveStoreRecord(recordKeyOf(xmlUserData), serialize(UserData.toEntries()))) return false;
         if (isCloud) SaveUserDataToCloud();
+        return true;
     });
 }
 
@@ -63,8 +63,9 @@ void DataManager::DeleteUserData() {
 
 void DataManager::SaveUserDataLevels(bool isCloud) {
     saveIfModified(ModifyUserDataLevels, [&] {
-        SaveStoreRecord(recordKeyOf(xmlUserDataLevels), serialize(Dictionary_LevelData));
+        if (!SaveStoreRecord(recordKeyOf(xmlUserDataLevels), serialize(Dictionary_LevelData))) return false;
         if (isCloud) SaveUserDataLevelsToCloud();
+        return true;
     });
 }
 

@@ -17,10 +17,10 @@ std::string DataManager::GenerateHashString(std::string_view text) {
     return settings().digest.digestOf(text);
 }
 
-void DataManager::SaveStoreRecord(const std::string& key, std::string_view text) {
+bool DataManager::SaveStoreRecord(const std::string& key, std::string_view text) {
     store().setString(digestKeyOf(key), GenerateHashString(text));
     store().setString(key, text);
-    store().flush();
+    return store().flush();
 }
 
 std::string DataManager::LoadStoreRecord(const std::string& key, std::string_view defaultText) {

@@ -13,8 +13,9 @@ namespace {
 
 constexpr std::uintmax_t maxLogBytes = 1 << 20;
 
-void writeToStandardError(LogLevel level, std::string_view message) {
-    if (level == LogLevel::Error) std::cerr << "error: " << message << '\n';
+std::string lineOf(LogLevel level, std::string_view message) {
+    constexpr std::array levelNames{"info", "warning", "error"};
+    return fmt::format("{}: {}\n", levelNames[static_cast<std::size_t>(level)], message);
 }
 
 /// Moves a full log aside, so that the two files together hold the most recent megabyte or two.
@@ -30,19 +31,18 @@ Log::Sink Log::toFile(const std::filesystem::path& path) {
     if (!std::ofstream(path, std::ios::app)) throw std::runtime_error("Cannot write to " + path.string());
 
     return [path](LogLevel level, std::string_view message) {
-        constexpr std::array levelNames{"info", "warning", "error"};
         makeRoom(path);
-        std::ofstream(path, std::ios::app) << fmt::format("{:%F %T} {}: {}\n", fmt::localtime(std::time(nullptr)),
-                                                          levelNames[static_cast<std::size_t>(level)], message);
-        writeToStandardError(level, message);
+        std::ofstream file(path, std::ios::app);
+        file << fmt::format("{:%F %T} {}", fmt::localtime(std::time(nullptr)), lineOf(level, message)) << std::flush;
+        if (level == LogLevel::Error || !file) std::cerr << lineOf(level, message);
     };
 }
 
 void Log::write(LogLevel level, std::string_view message) {
     if (exists())
         current().sink_(level, message);
-    else
-        writeToStandardError(level, message);
+    else if (level == LogLevel::Error)
+        std::cerr << lineOf(level, message);
 }
 
 }  // namespace ember

@@ -20,7 +20,8 @@ public:
 
     explicit Log(Sink sink) : sink_(std::move(sink)) {}
 
-    /// Appends to a file of bounded size and repeats errors on standard error. Throws when the file cannot be opened.
+    /// Appends to a file of bounded size. Errors, and whatever a full disk refuses, also go to standard error. Throws
+    /// when the file cannot be opened.
     static Sink toFile(const std::filesystem::path& path);
 
     static void write(LogLevel level, std::string_view message);

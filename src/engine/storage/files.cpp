@@ -8,6 +8,7 @@
 #include <array>
 #include <cerrno>
 #include <system_error>
+#include <tuple>
 
 namespace ember {
 namespace {
@@ -46,6 +47,17 @@ public:
         }
     }
 
+    /// Writes all of it at the end, or none.
+    void append(std::string_view bytes) {
+        const off_t end = ::lseek(descriptor_, 0, SEEK_END);
+        try {
+            write(bytes);
+        } catch (const std::system_error&) {
+            std::ignore = ::ftruncate(descriptor_, end);
+            throw;
+        }
+    }
+
     void sync() {
         if (::fdatasync(descriptor_) != 0) fail();
     }
@@ -77,7 +89,7 @@ void writeFile(const fs::path& path, std::string_view bytes) {
 }
 
 void appendToFile(const fs::path& path, std::string_view bytes) {
-    OpenFile(path, O_WRONLY | O_CREAT | O_APPEND, "Cannot write " + path.string()).write(bytes);
+    OpenFile(path, O_WRONLY | O_CREAT | O_APPEND, "Cannot write " + path.string()).append(bytes);
 }
 
 void makeFolder(const fs::path& path) {

@@ -13,6 +13,7 @@ std::string readFile(const std::filesystem::path& path);
 
 /// Replaces the file in one step: after a crash it holds the old or the new bytes. Its folder must exist.
 void writeFile(const std::filesystem::path& path, std::string_view bytes);
+/// Leaves the file as it was when there is no room for all the bytes.
 void appendToFile(const std::filesystem::path& path, std::string_view bytes);
 
 /// Makes the folder, and those above it, where they are missing.

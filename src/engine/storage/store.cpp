@@ -116,11 +116,7 @@ Store::Store(const std::filesystem::path& file, Durability durability)
     : database_(std::make_unique<Database>(file, durability)), entries_(database_->read()) {}
 
 Store::~Store() {
-    try {
-        flush();
-    } catch (const std::exception& error) {
-        logError("{}", error.what());
-    }
+    flush();
 }
 
 std::vector<std::string> Store::keys() const {
@@ -170,9 +166,16 @@ void Store::removeAll() {
     entries_.clear();
 }
 
-void Store::flush() {
-    if (database_ && !changed_.empty()) database_->write(changed_, entries_);
+bool Store::flush() {
+    if (openBatches_ > 0) return true;
+    try {
+        if (database_ && !changed_.empty()) database_->write(changed_, entries_);
+    } catch (const std::runtime_error& error) {
+        logWarning("The latest changes are not saved yet. {}", error.what());
+        return false;
+    }
     changed_.clear();
+    return true;
 }
 
 }  // namespace ember

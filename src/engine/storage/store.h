@@ -23,6 +23,17 @@ public:
         Unsynced,
     };
 
+    /// Holds back every flush while it lives and flushes at its end, so that several saves reach the disk as one.
+    class Batch {
+    public:
+        Batch() { ++current().openBatches_; }
+        Batch(const Batch&) = delete;
+        ~Batch() {
+            --current().openBatches_;
+            current().flush();
+        }
+    };
+
     /// A store that lives in memory only.
     Store();
     /// Opens or creates the file. Throws, naming it, when it is damaged or cannot be written, and leaves it as it is.
@@ -43,8 +54,9 @@ public:
     void remove(std::string_view key);
     void removeAll();
 
-    /// Writes all changes since the last flush, or throws and writes none: they then wait for the next flush.
-    void flush();
+    /// Writes all changes since the last flush. When the disk refuses, it writes none, logs why and answers false:
+    /// the game goes on with them in memory, and the next flush tries again.
+    bool flush();
 
 private:
     class Database;
@@ -59,6 +71,7 @@ private:
     std::unique_ptr<Database> database_;
     Entries entries_;
     Keys changed_;
+    int openBatches_ = 0;
 };
 
 inline Store& store() {

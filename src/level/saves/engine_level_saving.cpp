@@ -2,6 +2,7 @@
 #include "core/managers.h"
 #include "engine/render/camera.h"
 #include "engine/scene/scene.h"
+#include "engine/storage/store.h"
 #include "engine/text/culture.h"
 #include "level/engine_level.h"
 #include "level/saves/saved_wave.h"
@@ -72,7 +73,7 @@ SavedWave capture(const EngineLevel& level, const std::string& levelName) {
 }  // namespace
 
 void EngineLevel::AutoSave(bool AutoGameSave) {
-    // A full disk must not stop the battle.
+    // A save that fails must not stop the waves.
     if (AutoGameSave) guarded([this] { SaveGame(CurrentLevelName, CurrentWave); });
     if (CurrentWave > 1) guarded([this] { SaveGameLog(CurrentLevelName, CurrentWave - 1); });
 }
@@ -82,6 +83,7 @@ void EngineLevel::SaveGame(const std::string& LevelName, int waveNumber) {
     const WaveKeys keys(LevelName, waveNumber);
     if (!DataManager::REWRITE_AUTOSAVE_WAVE && data.CheckStoreRecord(keys.save)) return;
 
+    const Store::Batch together;
     data.SaveStoreRecord(keys.save, SaveGameXml::write(capture(*this, LevelName)));
     data.SaveStoreRecord(keys.lastWave, std::to_string(waveNumber));
     data.SaveStoreRecord(keys.date, shortDate(DateTime::now(), data.CurrentCultureName));

@@ -3,6 +3,7 @@
 
 #include "engine/storage/files.h"
 #include "engine/storage/store.h"
+#include "support/log_watch.h"
 #include "support/temp_folder.h"
 #include "support/throws.h"
 
@@ -64,7 +65,8 @@ TEST_F(StoreFile, AFlushThatFailsHalfWayWritesNothingAndCanBeRepeated) {
 
     store.setString("record", "new");
     store.setString("sum", "of new");
-    EXPECT_THAT([&] { store.flush(); }, throwsWith("store.db"));
+    EXPECT_FALSE(store.flush());
+    EXPECT_TRUE(logWatch().saw("store.db"));
     EXPECT_EQ(Store(file).getString("record"), "old");
 
     runSql("DROP TRIGGER jam");
