@@ -11,8 +11,9 @@ add_compile_options(-Wall -Wextra -Wno-missing-field-initializers -Werror -ffp-c
 
 find_program(CCACHE ccache)
 if(CCACHE)
+    # The base folder makes the cache's keys relative, so that every checkout of the project shares one cache.
     set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
-                                    ${CCACHE})
+                                    CCACHE_BASEDIR=${PROJECT_SOURCE_DIR} ${CCACHE})
 endif()
 
 # A program keeps only the code that it can reach.
