@@ -29,7 +29,8 @@ private:
 };
 
 /// The ear's weighting for loudness: a shelf of +4 dB above 1.7 kHz, which models the head, and a high-pass at 38 Hz.
-/// The corners are those of the broadcast standard, so that the filter fits any sample rate.
+/// The sections are derived from their corners by the bilinear transform, which gives the broadcast standard's own
+/// coefficients at 48 kHz and fits any other sample rate.
 class KWeighting {
 public:
     explicit KWeighting(int sampleRate) : shelf_(highShelf(sampleRate)), highPass_(highPass(sampleRate)) {}
@@ -38,19 +39,17 @@ public:
 
 private:
     static Biquad highShelf(int sampleRate) {
-        const double gain = std::pow(10.0, 3.999843853973347 / 40);
-        const double w = 2 * std::numbers::pi * 1681.974450955533 / sampleRate;
-        const double alpha = std::sin(w) / (2 * 0.7071752369554196);
-        const double c = std::cos(w), root = 2 * std::sqrt(gain) * alpha;
-        return {gain * ((gain + 1) + (gain - 1) * c + root), -2 * gain * ((gain - 1) + (gain + 1) * c),
-                gain * ((gain + 1) + (gain - 1) * c - root), (gain + 1) - (gain - 1) * c + root,
-                2 * ((gain - 1) - (gain + 1) * c),           (gain + 1) - (gain - 1) * c - root};
+        const double k = std::tan(std::numbers::pi * 1681.974450955533 / sampleRate), q = 0.7071752369554196;
+        const double high = std::pow(10.0, 3.999843853973347 / 20), band = std::pow(high, 0.4996667741545416);
+        return {high + band * k / q + k * k, 2 * (k * k - high), high - band * k / q + k * k,
+                1 + k / q + k * k,           2 * (k * k - 1),    1 - k / q + k * k};
     }
 
     static Biquad highPass(int sampleRate) {
-        const double w = 2 * std::numbers::pi * 38.13547087602444 / sampleRate;
-        const double alpha = std::sin(w) / (2 * 0.5003270373238773), c = std::cos(w);
-        return {1, -2, 1, 1 + alpha, -2 * c, 1 - alpha};
+        const double k = std::tan(std::numbers::pi * 38.13547087602444 / sampleRate), q = 0.5003270373238773;
+        const double a0 = 1 + k / q + k * k;
+        // The standard leaves the numerator unscaled, so this section passes high frequencies a shade above unity.
+        return {a0, -2 * a0, a0, a0, 2 * (k * k - 1), 1 - k / q + k * k};
     }
 
     Biquad shelf_, highPass_;

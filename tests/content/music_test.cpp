@@ -1,0 +1,106 @@
+#include <fmt/core.h>
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <fstream>
+#include <map>
+#include <sstream>
+
+#include "engine/audio/loudness.h"
+#include "support/temp_folder.h"
+#include "support/test_engine.h"
+
+namespace ember {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::HasSubstr;
+
+struct Piece {
+    std::string name;
+    double seconds = 0;
+    double lufs = 0;
+    double peak = 0;
+};
+
+/// Every piece that the game plays, as baked, with the shortest and longest it may last. The battle tracks run for a
+/// minute at least; the victories are fanfares that the level waits for before it is left.
+const std::vector<Piece>& bakedPieces() {
+    static const std::vector<Piece> pieces = [] {
+        std::vector<std::string> names = {"menu", "map", "victory", "victory_flawless"};
+        for (int track = 1; track <= 18; ++track) names.push_back(fmt::format("track{:02}", track));
+        std::vector<Piece> measured;
+        for (const std::string& name : names) {
+            const fs::path file = bakedAssets() / "Music" / (name + ".ogg");
+            if (!fs::exists(file)) {
+                ADD_FAILURE() << "There is no " << file;
+                continue;
+            }
+            const Recording recording = readRecording(file);
+            measured.push_back({name, recording.seconds(), integratedLoudness(recording), peakDecibels(recording)});
+        }
+        return measured;
+    }();
+    return pieces;
+}
+
+TEST(Music, EveryPieceIsBakedAndLastsAsLongAsItsPlaceNeeds) {
+    const std::map<std::string, std::pair<double, double>> lengths = {
+        {"menu", {45, 240}}, {"map", {45, 240}}, {"victory", {4, 12}}, {"victory_flawless", {5, 14}}};
+    ASSERT_EQ(bakedPieces().size(), 22u);
+    for (const Piece& piece : bakedPieces()) {
+        const auto [shortest, longest] =
+            lengths.contains(piece.name) ? lengths.at(piece.name) : std::pair<double, double>{60, 300};
+        EXPECT_GE(piece.seconds, shortest) << piece.name;
+        EXPECT_LE(piece.seconds, longest) << piece.name;
+    }
+    const auto seconds = [](std::string_view name) {
+        return std::ranges::find(bakedPieces(), name, &Piece::name)->seconds;
+    };
+    EXPECT_GT(seconds("victory_flawless"), seconds("victory")) << "the grander fanfare is cut short";
+}
+
+TEST(Music, AllPiecesAreEquallyLoudAndNoneClips) {
+    const auto [quietest, loudest] = std::ranges::minmax(bakedPieces(), {}, &Piece::lufs);
+    EXPECT_LE(loudest.lufs - quietest.lufs, 3.0)
+        << loudest.name << " is " << loudest.lufs << " LUFS, " << quietest.name << " is " << quietest.lufs;
+    for (const Piece& piece : bakedPieces()) EXPECT_LT(piece.peak, -1.0) << piece.name;
+}
+
+class MusicBaker : public testing::Test {
+protected:
+    /// Bakes a score of this text. Returns what the baker said, which is empty when it succeeded.
+    std::string bake(std::string_view score) {
+        std::ofstream(folder / "broken.abc") << score;
+        const auto command =
+            fmt::format("'{}' abc2midi fluidsynth no-bank '{}' '{}' 2>'{}'",
+                        (bakedAssets().parent_path() / "bake/bake_music").string(), (folder / "broken.abc").string(),
+                        (folder / "broken.ogg").string(), (folder / "errors").string());
+        if (std::system(command.c_str()) == 0) return "";
+        std::ostringstream text;
+        text << std::ifstream(folder / "errors").rdbuf();
+        return text.str();
+    }
+
+    TempFolder folder;
+};
+
+TEST_F(MusicBaker, ABrokenScoreFailsTheBakeAndIsNamed) {
+    const char* header = "X:1\nT:Broken\nM:4/4\nL:1/8\nK:C\n";
+    const std::pair<std::string, std::string> cases[] = {
+        {"CDEF G^^^ A|", "Malformed note"},
+        {"V:1\nCDEF GABc|CDEF GABc|\nV:2\nC,8|\n", "quarter notes long"},
+        {"CDEF !fortissimoo! GABc|", "ignored"},
+    };
+    for (const auto& [body, complaint] : cases) {
+        const std::string said = bake(header + body);
+        EXPECT_THAT(said, HasSubstr("broken.abc")) << body;
+        EXPECT_THAT(said, HasSubstr(complaint)) << body;
+        EXPECT_FALSE(fs::exists(folder / "broken.ogg")) << body;
+    }
+    EXPECT_THAT(bake("T:No number\nK:C\nCDEF|\n"), HasSubstr("No tune processed"));
+}
+
+}  // namespace
+}  // namespace ember
