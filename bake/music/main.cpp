@@ -35,8 +35,9 @@ constexpr double targetLoudness = -17;
 /// The peaks stay below this, in dBFS, before encoding; the decoded file must stay below `peakLimit`.
 constexpr double peakCeiling = -1.8;
 constexpr double peakLimit = -1.0;
-/// What is quieter than this, in dBFS, at either end is cut off.
-constexpr double silence = -66;
+/// What is quieter than this, in dBFS, at either end is cut off: the last of the reverberation, which nobody hears
+/// under a battle.
+constexpr double silence = -54;
 constexpr double vorbisQuality = 0.5;
 
 double gainOf(double decibels) {
@@ -76,7 +77,8 @@ std::string complaintsOf(const fs::path& log) {
     return complaints;
 }
 
-/// Cuts what is near silence at both ends, then fades the last 50 ms so that the piece does not end in a click.
+/// Cuts what is near silence at both ends, then fades the last quarter of a second so that the piece does not end in a
+/// click.
 void trim(Recording& recording) {
     const std::size_t channels = static_cast<std::size_t>(recording.channels);
     const float quiet = static_cast<float>(gainOf(silence));
@@ -88,7 +90,7 @@ void trim(Recording& recording) {
     const std::size_t end = (static_cast<std::size_t>(last) + channels - 1) / channels * channels;
     recording.samples = std::vector(recording.samples.begin() + begin, recording.samples.begin() + end);
 
-    const std::size_t fade = std::min(recording.samples.size() / channels, std::size_t(recording.sampleRate) / 20);
+    const std::size_t fade = std::min(recording.samples.size() / channels, std::size_t(recording.sampleRate) / 4);
     for (std::size_t frame = 0; frame < fade; ++frame) {
         const float gain = static_cast<float>(frame) / static_cast<float>(fade);
         for (std::size_t channel = 0; channel < channels; ++channel)
