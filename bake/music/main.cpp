@@ -23,8 +23,6 @@
 
 #include "engine/audio/loudness.h"
 
-extern char** environ;
-
 namespace ember {
 namespace {
 
@@ -51,6 +49,7 @@ void run(const std::vector<std::string>& words, const fs::path& log) {
     posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     posix_spawn_file_actions_adddup2(&actions, STDOUT_FILENO, STDERR_FILENO);
     std::vector<char*> argv;
+    argv.reserve(words.size() + 1);
     for (const std::string& word : words) argv.push_back(const_cast<char*>(word.c_str()));
     argv.push_back(nullptr);
     pid_t child = 0;

@@ -5,9 +5,12 @@
 #include <algorithm>
 #include <fstream>
 #include <map>
+#include <regex>
+#include <set>
 #include <sstream>
 
 #include "engine/audio/loudness.h"
+#include "level/engine_audio.h"
 #include "support/temp_folder.h"
 #include "support/test_engine.h"
 
@@ -24,14 +27,33 @@ struct Piece {
     double peak = 0;
 };
 
-/// Every piece that the game plays, as baked, with the shortest and longest it may last. The battle tracks run for a
-/// minute at least; the victories are fanfares that the level waits for before it is left.
+std::string textOf(const fs::path& file) {
+    std::ostringstream text;
+    text << std::ifstream(file).rdbuf();
+    return text.str();
+}
+
+/// Every piece that the code names, with the playlist's pattern filled in for each of its tracks.
+std::set<std::string> namedPieces() {
+    const std::regex name(R"re("Music/(\w+)(\{[^}]*\})?")re");
+    std::set<std::string> names;
+    for (const auto& file : fs::recursive_directory_iterator(fs::path(SOURCE_FOLDER) / "src")) {
+        if (!file.is_regular_file()) continue;
+        const std::string text = textOf(file);
+        for (std::sregex_iterator match(text.begin(), text.end(), name), end; match != end; ++match) {
+            if (!(*match)[2].matched) names.insert((*match)[1]);
+            for (int track = 1; (*match)[2].matched && track <= EngineAudio::MAX_TRACK_COUNT; ++track)
+                names.insert(fmt::format(fmt::runtime((*match)[1].str() + (*match)[2].str()), track));
+        }
+    }
+    return names;
+}
+
+/// Every piece that the game plays, as baked and measured.
 const std::vector<Piece>& bakedPieces() {
     static const std::vector<Piece> pieces = [] {
-        std::vector<std::string> names = {"menu", "map", "victory", "victory_flawless"};
-        for (int track = 1; track <= 18; ++track) names.push_back(fmt::format("track{:02}", track));
         std::vector<Piece> measured;
-        for (const std::string& name : names) {
+        for (const std::string& name : namedPieces()) {
             const fs::path file = bakedAssets() / "Music" / (name + ".ogg");
             if (!fs::exists(file)) {
                 ADD_FAILURE() << "There is no " << file;
@@ -45,7 +67,8 @@ const std::vector<Piece>& bakedPieces() {
     return pieces;
 }
 
-TEST(Music, EveryPieceIsBakedAndLastsAsLongAsItsPlaceNeeds) {
+/// The battle tracks run for a minute at least; the victories are fanfares that the level waits for before it is left.
+TEST(Music, EveryPieceThatTheCodeNamesIsBakedAndLastsAsLongAsItsPlaceNeeds) {
     const std::map<std::string, std::pair<double, double>> lengths = {
         {"menu", {45, 240}}, {"map", {45, 240}}, {"victory", {4, 12}}, {"victory_flawless", {5, 14}}};
     ASSERT_EQ(bakedPieces().size(), 22u);
