@@ -91,6 +91,42 @@ TEST(Music, AllPiecesAreEquallyLoudAndNoneClips) {
     for (const Piece& piece : bakedPieces()) EXPECT_LT(piece.peak, -1.0) << piece.name;
 }
 
+/// What a score says of itself in its header and directives.
+struct Score {
+    std::string title, key, meter, tempo;
+    std::set<std::string> instruments;
+    bool percussion = false;
+};
+
+Score scoreOf(const fs::path& file) {
+    Score score;
+    std::istringstream text(textOf(file));
+    const std::regex instrument(R"(%%MIDI (?:program|chordprog|bassprog) (\d+))");
+    for (std::string line; std::getline(text, line);) {
+        std::smatch match;
+        if (line.starts_with("T:")) score.title = line.substr(2);
+        if (line.starts_with("K:") && score.key.empty()) score.key = line.substr(2);
+        if (line.starts_with("M:") && score.meter.empty()) score.meter = line.substr(2);
+        if (line.starts_with("Q:") && score.tempo.empty()) score.tempo = line.substr(2);
+        if (std::regex_search(line, match, instrument)) score.instruments.insert(match[1]);
+        score.percussion |= line.starts_with("%%MIDI drumon");
+    }
+    return score;
+}
+
+TEST(Music, EachBattleTrackHasATitleAndPaceOfItsOwnAndABandWithDrums) {
+    std::map<std::string, std::string> titles, paces;
+    for (int track = 1; track <= EngineAudio::MAX_TRACK_COUNT; ++track) {
+        const std::string name = fmt::format("track{:02}", track);
+        const Score score = scoreOf(fs::path(SOURCE_FOLDER) / "assets/music" / (name + ".abc"));
+        EXPECT_GE(score.instruments.size(), 3u) << name;
+        EXPECT_TRUE(score.percussion) << name;
+        const std::string pace = score.key + " " + score.meter + " " + score.tempo;
+        EXPECT_TRUE(titles.emplace(score.title, name).second) << name << " has the title of " << titles[score.title];
+        EXPECT_TRUE(paces.emplace(pace, name).second) << name << " has the key and tempo of " << paces[pace];
+    }
+}
+
 class MusicBaker : public testing::Test {
 protected:
     /// Bakes a score of this text. Returns what the baker said, which is empty when it succeeded.
