@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "core/widgets/button_data.h"
+#include "engine/scene/scene.h"
 #include "engine/ui/controls.h"
 #include "level/enemies/unit_enemy.h"
 #include "strikes/engine_strike.h"
+#include "strikes/strike_bonus_click.h"
 #include "strikes/strike_manager.h"
 #include "strikes/strike_range.h"
 #include "towers/tower.h"
@@ -16,6 +18,12 @@ constexpr Vec2 mark{0, 0};
 
 bool isHeld(const StrikeRange& range, const std::string& name) {
     return !range.stock(name).empty();
+}
+
+std::size_t pickupsLying() {
+    return std::ranges::count_if(world().objects(), [](const auto& object) {
+        return object->isActiveInHierarchy() && object->template find<StrikeBonusClick>();
+    });
 }
 
 bool isEnabled(const StrikeRange& range, const std::string& name) {
@@ -272,6 +280,35 @@ TEST(Strikes, AircraftThatCannotMoveOrDropsBelowAStepStillEndTheirStrike) {
             EXPECT_TRUE(range.waitUntil([&] { return !strikeRef; }, 60)) << strike;
         }
     }
+}
+
+TEST(Strikes, AKilledEnemyMayDropAPickupThatTheTouchOfThePointerOrTimeCollects) {
+    StrikeRange range;
+    for (const float x : {-10.0f, 10.0f}) {
+        UnitEnemy& carrier = range.dummy({x, 0}, {.health = 1});
+        carrier.StrikeBonusName = "STRIKE_MINE";
+    }
+    range.killAll();
+    range.frame();
+    EXPECT_EQ(Managers::engineStrike->WeaponBonusCount, 2);
+    EXPECT_EQ(pickupsLying(), 2);
+    EXPECT_FALSE(isHeld(range, "STRIKE_MINE"));
+
+    range.moveTo(range.onScreen({-10, 0}));
+    range.frame();
+    EXPECT_EQ(range.stock("STRIKE_MINE").size(), 1);
+    EXPECT_EQ(pickupsLying(), 1);
+
+    range.click("Button_Pause");
+    range.wait(10);
+    EXPECT_EQ(range.stock("STRIKE_MINE").size(), 1);
+    range.click("Button_Pause");
+    range.wait(6);
+    EXPECT_EQ(range.stock("STRIKE_MINE").size(), 1);
+    range.wait(1.1f);
+    EXPECT_EQ(range.stock("STRIKE_MINE").size(), 2);
+    range.frame();
+    EXPECT_EQ(pickupsLying(), 0);
 }
 
 TEST(Strikes, AnInstantStrikeActsAtOnceAndIsNeverHeld) {
