@@ -83,6 +83,17 @@ TEST_F(Shop, ClosingItLeavesAPausedLevelPaused) {
     EXPECT_FALSE(Managers::isGameWork_cached);
 }
 
+TEST_F(Shop, ShowsTheStrikeBarWhileItIsOpenAndHidesItAgain) {
+    game.click("Button_HideMenu");
+    game.wait(1);
+    ASSERT_FALSE(game.level().isPanelOn(Panel::StrikeBar));
+    open();
+    EXPECT_TRUE(game.level().isPanelOn(Panel::StrikeBar));
+    game.click("Button_CloseShop");
+    game.wait(1);
+    EXPECT_FALSE(game.level().isPanelOn(Panel::StrikeBar));
+}
+
 TEST_F(Shop, AVideoPaysItsCoinsAndUsesItsWindowUp) {
     const int coins = game.data().GetCoins();
     open();
@@ -100,6 +111,7 @@ TEST_F(Shop, AVideoPaysItsCoinsAndUsesItsWindowUp) {
     }
     game.wait(1.1f);
     EXPECT_FALSE(game.object("TabGetCoins/COINS_ADS").get<Button>().isInteractable());
+    EXPECT_THAT(game.textOf("COINS_ADS/Action"), testing::MatchesRegex(".+\r\n[0-9]{2}:[0-9]{2}:[0-9]{2}"));
 
     game.click("Button_CloseShop");
     EXPECT_TRUE(Managers::isGameWork_cached);
