@@ -154,7 +154,7 @@ TEST(Strikes, AStrikeReleasedOverBuildableGroundOrAPanelIsRefusedAndStaysHeld) {
 }
 
 TEST(Strikes, AStrikeIsLaunchedOnceAlsoWhenItsButtonIsEnabledAgainDuringTheAim) {
-    StrikeRange range;
+    StrikeRange range({}, {.prepare = [](DataManager& data) { data.UserData.GameLog = true; }});
     StrikeBase& first = range.give("STRIKE_BOMBER");
     range.press(range.centreOf("Panel_Strike/STRIKE_BOMBER"));
     range.moveTo(range.onScreen(mark));
@@ -166,6 +166,11 @@ TEST(Strikes, AStrikeIsLaunchedOnceAlsoWhenItsButtonIsEnabledAgainDuringTheAim) 
 
     ASSERT_EQ(range.stock("STRIKE_BOMBER").size(), 1);
     EXPECT_NE(range.stock("STRIKE_BOMBER").front().get(), &first);
+    // A second entry would launch the other strike in a replay.
+    EXPECT_EQ(
+        std::ranges::count_if(range.level().GameLogList,
+                              [](const std::string& line) { return line.find("\"airstrike\"") != std::string::npos; }),
+        1);
     EXPECT_EQ(range.textOf("Panel_Strike/STRIKE_BOMBER/Stock"), "1");
 }
 
