@@ -4,6 +4,7 @@
 #include "engine/scene/scene.h"
 #include "engine/ui/controls.h"
 #include "level/enemies/unit_enemy.h"
+#include "strikes/button_send_message.h"
 #include "strikes/engine_strike.h"
 #include "strikes/strike_bonus_click.h"
 #include "strikes/strike_manager.h"
@@ -151,6 +152,9 @@ TEST(Strikes, AStrikeReleasedOverBuildableGroundOrAPanelIsRefusedAndStaysHeld) {
 
     range.launch("STRIKE_BOMBER", mark);
     EXPECT_FALSE(isHeld(range, "STRIKE_BOMBER"));
+    EXPECT_FALSE(isEnabled(range, "STRIKE_BOMBER"));
+    EXPECT_EQ(range.textOf("Panel_Strike/STRIKE_BOMBER/Stock"), "");
+    EXPECT_FALSE(range.object("Panel_Strike/STRIKE_BOMBER").get<ButtonSendMessage>().Target);
 }
 
 TEST(Strikes, AStrikeIsLaunchedOnceAlsoWhenItsButtonIsEnabledAgainDuringTheAim) {
