@@ -30,7 +30,9 @@ void EngineShop::ButtonClick_BuyWeapons(const std::string& sStrikeName) {
     if (!takePress("buy weapons", sStrikeName) || !hasStarted(Managers::engineStrike)) return;
     const std::string* count = findIn(priceItem(sStrikeName), "count");
     const int countItems = count ? toInt(*count) : 1;
-    if (lookUp(Dictionary_ShopButtonData, sStrikeName)->isLock || !PurchaseOfCoins(sStrikeName)) return;
+    // The shipped shop has no buttons for the free offers.
+    const auto* button = findIn(Dictionary_ShopButtonData, sStrikeName);
+    if ((button && (*button)->isLock) || !PurchaseOfCoins(sStrikeName)) return;
 
     BuyWeapons(sStrikeName, countItems);
     UpdateUI_Coins();

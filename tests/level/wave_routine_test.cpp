@@ -1,7 +1,10 @@
 #include <gmock/gmock.h>
+#include <sqlite3.h>
 
 #include "core/texts.h"
+#include "engine/storage/store.h"
 #include "engine/ui/ui.h"
+#include "level/saves/wave_keys.h"
 #include "support/test_battle.h"
 
 namespace ember {
@@ -40,6 +43,31 @@ TEST(WaveRoutine, TheFirstWaveWaitsForItsCallAndIsSavedThen) {
     EXPECT_FALSE(game.level().buttonWave->isInteractable() || game.level().buttonWave2->isInteractable());
     EXPECT_THAT(game.events("Level 01 Waves"),
                 testing::ElementsAre(testing::StartsWith(R"({"Wave":1,"Continue":false,"Health":20,"Money":80,)")));
+}
+
+TEST(WaveRoutine, AStoreThatRefusesTheSaveAndTheLogHoldsUpNoWave) {
+    TestBattle game(
+        {.waves = std::vector(3, sending(1)), .prepare = [](DataManager& data) { data.UserData.GameLog = true; }});
+    const auto file = game.profile() / "store.db";
+    game.callWave();
+    waitForWaveButton(game);
+    sqlite3* rival = nullptr;
+    sqlite3_open(file.c_str(), &rival);
+    sqlite3_exec(rival, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+    game.killAll();
+    game.click("Button_Pause");  // which a recording tester finds pressed when the field is clear
+    game.wait(0.5f);
+    sqlite3_close(rival);
+    EXPECT_THAT(logWatch().lines(), testing::Contains(testing::HasSubstr("database is locked")));
+
+    game.wait(6);
+    EXPECT_EQ(game.level().CreatedUnitEnemyCount, 2);
+    game.killAll();
+    game.click("Button_Pause");
+    game.wait(0.5f);
+    // What the disk refused has reached it with the next save.
+    for (const int wave : {2, 3}) EXPECT_TRUE(Store(file).has(WaveKeys(TestBattle::levelName, wave).save)) << wave;
+    EXPECT_TRUE(Store(file).has(WaveKeys(TestBattle::levelName, 1).log));
 }
 
 TEST(WaveRoutine, AClearFieldIsSavedAndCountedDownInRunningTime) {

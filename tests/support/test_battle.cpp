@@ -122,6 +122,26 @@ UnitEnemy& TestBattle::spawn(std::string_view kind, float x) {
     return *level().CreateUnitEnemy({x, road.y}, record, road.name, 0, x + roadEnd, 0, 0, 0);
 }
 
+UnitEnemy& TestBattle::dummy(Vec2 position, const Dummy& traits) {
+    constexpr std::array kinds{"Car", "Plane", "Boat"};
+    UnitEnemy& enemy = spawn(kinds[static_cast<int>(traits.road)]);
+    enemy.HealthFull = enemy.HealthCurrent = traits.health;
+    enemy.ArmorCurrent = traits.armor;
+    enemy.MaxVelosity = 0;
+    enemy.createSoldierCount = 0;
+    move(enemy, position);
+    return enemy;
+}
+
+void TestBattle::move(UnitEnemy& enemy, Vec2 position) {
+    enemy.takePlace({0, 0});
+    enemy.takePlace(position - enemy.VirtualPosition);
+}
+
+float damageOf(const UnitEnemy& enemy) {
+    return enemy.HealthFull - enemy.HealthCurrent;
+}
+
 void TestBattle::killAll() {
     for (const PATH_TYPE path : {PATH_TYPE::GROUND, PATH_TYPE::AIR, PATH_TYPE::SEA})
         for (UnitEnemy* enemy : level().targetList(path)) enemy->AddDamage(nullptr, enemy->HealthCurrent, 0);

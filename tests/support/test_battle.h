@@ -25,6 +25,13 @@ std::string sending(int count, std::string_view kind = "Car", std::string_view r
 /// factors are 0.5, 0.75, 1 and 2.
 std::string waveDocument(const std::vector<std::string>& waves);
 
+/// An enemy that stands still.
+struct Dummy {
+    float health = 10000;
+    float armor = 0;
+    PATH_TYPE road = PATH_TYPE::GROUND;
+};
+
 struct BattleSetup {
     /// Each wave's "item" elements.
     std::vector<std::string> waves{sending(1)};
@@ -57,6 +64,9 @@ public:
     void startClock() { level().isFirstWave = false; }
     /// An enemy that has come as far as `x` along the road of its kind.
     UnitEnemy& spawn(std::string_view kind = "Car", float x = -30);
+    /// An enemy of the road's kind that stands at that point, and moves only where it is put.
+    UnitEnemy& dummy(Vec2 position, const Dummy& traits = {});
+    void move(UnitEnemy& enemy, Vec2 position);
     /// Kills what is on the map and runs the step in which it dies.
     void killAll();
     /// A tower that is free of charge and has begun to be built.
@@ -64,5 +74,8 @@ public:
     /// The same, built and upgraded to that stage; game time passes for it.
     Tower& build(const std::string& kind, Vec2 position, int stage = 0);
 };
+
+/// The health that the enemy has lost.
+float damageOf(const UnitEnemy& enemy);
 
 }  // namespace ember

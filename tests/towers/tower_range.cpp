@@ -49,22 +49,6 @@ TowerRange::TowerRange(std::string_view changes, const std::vector<std::string>&
     level().SetMoney(1000);
 }
 
-UnitEnemy& TowerRange::dummy(Vec2 position, const Dummy& traits) {
-    constexpr std::array kinds{"Car", "Plane", "Boat"};
-    UnitEnemy& enemy = spawn(kinds[static_cast<int>(traits.road)]);
-    enemy.HealthFull = enemy.HealthCurrent = traits.health;
-    enemy.ArmorCurrent = traits.armor;
-    enemy.MaxVelosity = 0;
-    enemy.createSoldierCount = 0;
-    move(enemy, position);
-    return enemy;
-}
-
-void TowerRange::move(UnitEnemy& enemy, Vec2 position) {
-    enemy.takePlace({0, 0});
-    enemy.takePlace(position - enemy.VirtualPosition);
-}
-
 void TowerRange::awaitShots(const Tower& tower, int count) {
     ASSERT_TRUE(waitUntil([&] { return tower.CountOfTowerFire >= count; }));
 }

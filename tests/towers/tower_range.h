@@ -6,12 +6,6 @@
 
 namespace ember {
 
-struct Dummy {
-    float health = 10000;
-    float armor = 0;
-    PATH_TYPE road = PATH_TYPE::GROUND;
-};
-
 /// A firing range: a running battle with ample money, open ground, and enemies that stand still.
 ///
 /// Every kind of tower has the same values, those in `tower_range.cpp` with `changes` such as
@@ -28,17 +22,11 @@ public:
     Kind& build(const std::string& kind, Vec2 position = {}, int stage = 0) {
         return dynamic_cast<Kind&>(TestBattle::build(kind, position, stage));
     }
-    UnitEnemy& dummy(Vec2 position, const Dummy& traits = {});
-    void move(UnitEnemy& enemy, Vec2 position);
 
     /// Runs until the frame of the tower's shot of that number.
     void awaitShots(const Tower& tower, int count);
     /// Skips the recharge, and runs until the frame in which hell-fire begins.
     void ignite(Tower& tower);
 };
-
-inline float damageOf(const UnitEnemy& enemy) {
-    return enemy.HealthFull - enemy.HealthCurrent;
-}
 
 }  // namespace ember

@@ -1,0 +1,146 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "core/data_manager.h"
+#include "core/engine_define.h"
+#include "engine/scene/scene.h"
+#include "engine/ui/controls.h"
+#include "strikes/engine_shop.h"
+#include "strikes/strike_range.h"
+
+namespace ember {
+namespace {
+
+// Prices of its own: a mine costs 10 coins for two, a bomber 15 for one; a video pays 20 and 5 more.
+constexpr char priceTable[] = R"(<items>
+  <item name="COINS_ADS"><price>0</price><coins>20</coins><coins_bonus>5</coins_bonus><ads>rewardedVideo</ads></item>
+  <item name="LOAD_LEVEL"><ads>video</ads></item>
+  <item name="STRIKE_BOMBER"><price>15</price><count>1</count></item>
+  <item name="STRIKE_MINE"><price>10</price><count>2</count></item>
+  <item name="STRIKE_BOMBER_EMP"><price>10</price><count>1</count></item>
+  <item name="STRIKE_NUCLEAR"><price>60</price><count>1</count></item>
+  <item name="STRIKE_NAPALM"><price>20</price><count>1</count></item>
+  <item name="STRIKE_BLACK_HOLE"><price>30</price><count>1</count></item>
+  <item name="STRIKE_FIREBALL"><price>25</price><count>1</count></item>
+  <item name="STRIKE_TOWER_UPGRADE"><price>35</price><count>1</count></item>
+  <item name="STRIKE_TOWER_HELLFIRE"><price>20</price><count>1</count></item>
+  <item name="STRIKE_PLAYER_HEALTH"><price>30</price></item>
+  <item name="STRIKE_PLAYER_HEALTH_ADS"><price>0</price></item>
+  <item name="STRIKE_PLAYER_MONEY"><price>25</price></item>
+  <item name="STRIKE_PLAYER_MONEY_ADS"><price>0</price></item>
+  <item name="STRIKE_PLAYER_COINS"><price>15</price></item>
+</items>)";
+
+class Shop : public testing::Test {
+protected:
+    /// Opens the shop and waits until it has slid in.
+    void open() {
+        game.click("Button_Shop");
+        game.wait(1);
+    }
+    bool isOffered(const std::string& offer) const {
+        return game.object("TabStore/" + offer).get<Button>().isInteractable();
+    }
+
+    StrikeRange game{{}, {.priceTable = priceTable, .prepare = [](DataManager& data) {
+                              data.isRemoveAds = false;
+                              data.AddCoins(40 - data.GetCoins());
+                          }}};
+};
+
+TEST_F(Shop, SellsWhatThePlayerCanAffordAtItsPriceAndCountWhileTheLevelWaits) {
+    open();
+    EXPECT_FALSE(Managers::isGameWork_cached);
+    EXPECT_TRUE(isOffered("STRIKE_BOMBER"));
+    EXPECT_FALSE(isOffered("STRIKE_NUCLEAR"));
+
+    game.click("TabStore/STRIKE_MINE");
+    game.click("TabStore/STRIKE_BOMBER");
+    EXPECT_EQ(game.data().GetCoins(), 15);
+    EXPECT_EQ(game.stock("STRIKE_MINE").size(), 2);
+    EXPECT_EQ(game.stock("STRIKE_BOMBER").size(), 1);
+    EXPECT_FALSE(isOffered("STRIKE_NAPALM"));
+    EXPECT_TRUE(game.data().ModifyUserData);
+
+    const int lives = game.level().GetHealth();
+    game.click("TabStore/STRIKE_PLAYER_COINS");
+    EXPECT_EQ(game.data().GetCoins(), 7);  // the strike gives 7
+    EXPECT_FALSE(isOffered("STRIKE_PLAYER_HEALTH"));
+    EXPECT_EQ(game.level().GetHealth(), lives);
+
+    game.click("Button_CloseShop");
+    EXPECT_TRUE(Managers::isGameWork_cached);
+    game.wait(1);
+    game.launch("STRIKE_BOMBER", {0, 0});
+    EXPECT_TRUE(game.stock("STRIKE_BOMBER").empty());
+}
+
+TEST_F(Shop, ClosingItLeavesAPausedLevelPaused) {
+    game.click("Button_Pause");
+    open();
+    game.click("Button_CloseShop");
+    EXPECT_TRUE(game.level().isPause);
+    EXPECT_FALSE(Managers::isGameWork_cached);
+}
+
+TEST_F(Shop, ShowsTheStrikeBarWhileItIsOpenAndHidesItAgain) {
+    game.click("Button_HideMenu");
+    game.wait(1);
+    ASSERT_FALSE(game.level().isPanelOn(Panel::StrikeBar));
+    open();
+    EXPECT_TRUE(game.level().isPanelOn(Panel::StrikeBar));
+    game.click("Button_CloseShop");
+    game.wait(1);
+    EXPECT_FALSE(game.level().isPanelOn(Panel::StrikeBar));
+}
+
+TEST_F(Shop, AVideoPaysItsCoinsAndUsesItsWindowUp) {
+    const int coins = game.data().GetCoins();
+    open();
+    game.click("Button_TabCoins");
+    game.wait(0.5f);
+    ASSERT_TRUE(game.object("TabGetCoins/COINS_ADS").get<Button>().isInteractable());
+    game.click("TabGetCoins/COINS_ADS");
+    ASSERT_TRUE(game.waitUntil([&] { return game.data().GetCoins() == coins + 25; }, 10));
+    EXPECT_THAT(game.textOf("Label_Coins"), testing::HasSubstr(std::to_string(coins + 25)));
+
+    // The window allows a few videos, and then none for a while.
+    for (int video = 0; video < 10 && game.object("TabGetCoins/COINS_ADS").get<Button>().isInteractable(); ++video) {
+        game.click("TabGetCoins/COINS_ADS");
+        game.wait(7);
+    }
+    game.wait(1.1f);
+    EXPECT_FALSE(game.object("TabGetCoins/COINS_ADS").get<Button>().isInteractable());
+    EXPECT_THAT(game.textOf("COINS_ADS/Action"), testing::MatchesRegex(".+\r\n[0-9]{2}:[0-9]{2}:[0-9]{2}"));
+
+    game.click("Button_CloseShop");
+    EXPECT_TRUE(Managers::isGameWork_cached);
+    EXPECT_EQ(gameTime().scale, 1);
+}
+
+TEST_F(Shop, TheFreeAdvertOffersGiveWithoutUsingTheirWindowsAndAreNotShipped) {
+    EXPECT_FALSE(world().findByName("STRIKE_PLAYER_HEALTH_ADS"));
+    EXPECT_FALSE(world().findByName("STRIKE_PLAYER_MONEY_ADS"));
+
+    const int lives = game.level().GetHealth();
+    const int money = game.level().GetMoney();
+    const int coins = game.data().GetCoins();
+    const auto shows = [] {
+        return std::pair{DataManager::Dictionary_ShowAds[EngineDefine::SHOW_ADS_HEALTH].NumberOfShowAds,
+                         DataManager::Dictionary_ShowAds[EngineDefine::SHOW_ADS_MONEY].NumberOfShowAds};
+    };
+    const auto before = shows();
+    for (int offer = 0; offer < 3; ++offer) {
+        Managers::engineShop->ButtonClick_BuyWeapons("STRIKE_PLAYER_HEALTH_ADS");
+        Managers::engineShop->ButtonClick_BuyWeapons("STRIKE_PLAYER_MONEY_ADS");
+        game.frame();
+    }
+    EXPECT_EQ(game.level().GetHealth(), lives + 3 * 2);
+    EXPECT_EQ(game.level().GetMoney(), money + 3 * 40);
+    EXPECT_EQ(game.data().GetCoins(), coins);
+    EXPECT_EQ(shows(), before);
+    EXPECT_TRUE(game.data().isShowAdsVideo("rewardedVideo", EngineDefine::SHOW_ADS_HEALTH));
+}
+
+}  // namespace
+}  // namespace ember
