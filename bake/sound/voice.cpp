@@ -94,13 +94,16 @@ void speak(const Speaker& speaker, const Radio& radio, const std::string& said, 
     run({"espeak-ng", "-v", speaker.voice, "-s", std::to_string(speaker.wordsPerMinute), "-p",
          std::to_string(speaker.pitch), "-w", raw.string(), "--", said});
 
-    // The voice, squeezed into the radio's band and driven into it a little, between the two squelches.
-    const std::string squelch = decimal(radio.squelchSeconds);
+    // The voice, squeezed into the radio's band and driven into it a little, then held level as a radio's automatic
+    // gain holds it, so that it carries over the battle; between the two squelches.
     const std::string band = fmt::format("{}-{}", radio.lowest, radio.highest);
-    run(sox({"sox", raw.string()}, voice,
-            {"gain", "-12", "sinc", band, "compand", "0.005,0.12", "-70,-70,-40,-18,-10,-8,0,-4", "overdrive",
-             decimal(radio.drive), "gain", "-6", "sinc", band, "norm", "-6", "pad",
-             decimal(radio.squelchSeconds + 0.02f), decimal(radio.squelchSeconds + 0.03f)}));
+    const std::vector<std::string> radioVoice{
+        // Band, drive, band again: the saturation's harmonics stay inside the channel.
+        "gain", "-3", "sinc", band, "overdrive", decimal(radio.drive), "gain", "-6", "sinc", band,
+        // A fast compressor with a little look-ahead.
+        "compand", "0.0005,0.05", "-70,-70,-50,-30,-30,-6,0,-3", "-6", "-90", "0.002", "norm", "-6", "pad",
+        decimal(radio.squelchSeconds + 0.02f), decimal(radio.squelchSeconds + 0.03f)};
+    run(sox({"sox", raw.string()}, voice, radioVoice));
     const float length = lengthOf(voice);
 
     // The hiss of the open channel, and the burst of noise when the key goes down and up.

@@ -40,6 +40,8 @@ constexpr std::pair<AudioClip EngineAudio::*, const char*> clips[]{
 
 /// What answers the player is heard however many guns are firing.
 constexpr int aboveTheBattle = 100;
+/// Decibels by which the battle steps back while the announcer speaks.
+constexpr float announcerOverTheBattle = 12;
 
 }  // namespace
 
@@ -53,6 +55,7 @@ void addSounds(EngineAudio& audio) {
     };
     audio.SoundFx = addSource("SoundFx");
     audio.VoiceFx = addSource("VoiceFx");
+    audio.VoiceFx->ducking = announcerOverTheBattle;
     audio.SoundBomberFx = addSource("SoundBomberFx", audio.SOUND_SELECT_BOMBER);
     audio.TowerFx = addSource("TowerFx", audio.SOUND_UPGRADE_WAVE);
     audio.UIButtonBuy = addSource("UIButtonBuy", loadClip("sound/buy"));

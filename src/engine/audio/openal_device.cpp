@@ -1,0 +1,191 @@
+#include "engine/audio/openal_device.h"
+
+#include <AL/al.h>
+#include <AL/alc.h>
+#include <AL/alext.h>
+#include <sndfile.hh>
+
+#include <algorithm>
+#include <map>
+#include <stdexcept>
+#include <unordered_map>
+
+#include "engine/base/log.h"
+
+namespace ember {
+
+std::vector<std::size_t> VoiceBudget::choose(std::span<const AudioDevice::Voice> wanted) const {
+    std::vector<std::size_t> order(wanted.size());
+    for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
+    std::ranges::sort(order, [&](std::size_t a, std::size_t b) {
+        const auto& x = wanted[a];
+        const auto& y = wanted[b];
+        if (x.priority != y.priority) return x.priority > y.priority;
+        if (x.gain != y.gain) return x.gain > y.gain;
+        return x.id > y.id;
+    });
+
+    std::vector<std::size_t> heard;
+    std::map<const AudioClip::Data*, int> copies;
+    for (const std::size_t index : order) {
+        if (static_cast<int>(heard.size()) == voices) break;
+        const auto& voice = wanted[index];
+        if (voice.gain <= 0 || ++copies[voice.clip.data()] > perClip) continue;
+        heard.push_back(index);
+    }
+    return heard;
+}
+
+struct OpenAlDevice::State {
+    ALCdevice* device = nullptr;
+    ALCcontext* context = nullptr;
+    LPALCRENDERSAMPLESSOFT renderSamples = nullptr;
+    std::vector<ALuint> sources;
+    /// Which voice each source plays; 0 for a free one.
+    std::vector<VoiceId> playing;
+    std::unordered_map<const AudioClip::Data*, ALuint> buffers;
+
+    ~State() {
+        if (context) {
+            alSourceStopv(static_cast<ALsizei>(sources.size()), sources.data());
+            alDeleteSources(static_cast<ALsizei>(sources.size()), sources.data());
+            for (const auto& [clip, buffer] : buffers) alDeleteBuffers(1, &buffer);
+            alcMakeContextCurrent(nullptr);
+            alcDestroyContext(context);
+        }
+        if (device) alcCloseDevice(device);
+    }
+
+    void start(const std::vector<ALCint>& attributes, int voices) {
+        context = alcCreateContext(device, attributes.data());
+        if (!context || !alcMakeContextCurrent(context)) throw std::runtime_error("OpenAL gives no context");
+        sources.resize(static_cast<std::size_t>(voices));
+        alGenSources(voices, sources.data());
+        if (alGetError() != AL_NO_ERROR) throw std::runtime_error("OpenAL gives too few sources");
+        playing.assign(sources.size(), 0);
+        for (const ALuint source : sources) alSourcei(source, AL_SOURCE_RELATIVE, AL_TRUE);
+    }
+
+    ALuint bufferOf(AudioClip clip) {
+        if (const auto known = buffers.find(clip.data()); known != buffers.end()) return known->second;
+        SndfileHandle file(clip.data()->file.c_str());
+        if (file.error() || file.channels() < 1 || file.channels() > 2)
+            throw std::runtime_error("Cannot decode the sound " + clip.data()->file.string());
+        std::vector<short> samples(static_cast<std::size_t>(file.frames() * file.channels()));
+        file.readf(samples.data(), file.frames());
+        ALuint buffer = 0;
+        alGenBuffers(1, &buffer);
+        alBufferData(buffer, file.channels() == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16, samples.data(),
+                     static_cast<ALsizei>(samples.size() * sizeof(short)), file.samplerate());
+        return buffers[clip.data()] = buffer;
+    }
+
+    void release(std::size_t slot) {
+        alSourceStop(sources[slot]);
+        alSourcei(sources[slot], AL_BUFFER, 0);
+        playing[slot] = 0;
+    }
+};
+
+OpenAlDevice::OpenAlDevice(std::unique_ptr<State> state, Options options, int sampleRate)
+    : state_(std::move(state)), options_(options), sampleRate_(sampleRate) {}
+
+OpenAlDevice::~OpenAlDevice() = default;
+
+std::unique_ptr<OpenAlDevice> OpenAlDevice::openOutput(Options options) {
+    auto state = std::make_unique<State>();
+    state->device = alcOpenDevice(nullptr);
+    if (!state->device) {
+        logWarning("There is no sound device; the game goes on silent");
+        return nullptr;
+    }
+    try {
+        state->start({ALC_OUTPUT_LIMITER_SOFT, options.limiter ? ALC_TRUE : ALC_FALSE, 0}, options.budget.voices);
+    } catch (const std::exception& error) {
+        logWarning("{}; the game goes on silent", error.what());
+        return nullptr;
+    }
+    ALCint rate = 0;
+    alcGetIntegerv(state->device, ALC_FREQUENCY, 1, &rate);
+    return std::unique_ptr<OpenAlDevice>(new OpenAlDevice(std::move(state), options, rate));
+}
+
+std::unique_ptr<OpenAlDevice> OpenAlDevice::openLoopback(Options options, int sampleRate) {
+    if (!alcIsExtensionPresent(nullptr, "ALC_SOFT_loopback")) throw std::runtime_error("OpenAL has no loopback device");
+    const auto openDevice =
+        reinterpret_cast<LPALCLOOPBACKOPENDEVICESOFT>(alcGetProcAddress(nullptr, "alcLoopbackOpenDeviceSOFT"));
+    auto state = std::make_unique<State>();
+    state->renderSamples = reinterpret_cast<LPALCRENDERSAMPLESSOFT>(alcGetProcAddress(nullptr, "alcRenderSamplesSOFT"));
+    state->device = openDevice(nullptr);
+    if (!state->device) throw std::runtime_error("OpenAL cannot open a loopback device");
+    state->start({ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT, ALC_FLOAT_SOFT, ALC_FREQUENCY,
+                  sampleRate, ALC_OUTPUT_LIMITER_SOFT, options.limiter ? ALC_TRUE : ALC_FALSE, 0},
+                 options.budget.voices);
+    return std::unique_ptr<OpenAlDevice>(new OpenAlDevice(std::move(state), options, sampleRate));
+}
+
+void OpenAlDevice::update(std::span<const Voice> voices) {
+    State& state = *state_;
+    const std::vector<std::size_t> heard = options_.budget.choose(voices);
+
+    // Silence what is no longer heard, first, so that its source is free for what is new.
+    for (std::size_t slot = 0; slot < state.sources.size(); ++slot) {
+        if (state.playing[slot] == 0) continue;
+        const bool isHeard =
+            std::ranges::any_of(heard, [&](std::size_t i) { return voices[i].id == state.playing[slot]; });
+        if (!isHeard) state.release(slot);
+    }
+
+    for (const std::size_t index : heard) {
+        const Voice& voice = voices[index];
+        auto slot = std::ranges::find(state.playing, voice.id);
+        const bool isNew = slot == state.playing.end();
+        if (isNew) slot = std::ranges::find(state.playing, VoiceId(0));
+        const ALuint source = state.sources[static_cast<std::size_t>(slot - state.playing.begin())];
+        alSourcef(source, AL_GAIN, voice.gain);
+        alSourcef(source, AL_PITCH, std::max(voice.pitch, 0.01f));
+        alSourcei(source, AL_LOOPING, voice.loop ? AL_TRUE : AL_FALSE);
+        if (!isNew) continue;
+        *slot = voice.id;
+        try {
+            alSourcei(source, AL_BUFFER, static_cast<ALint>(state.bufferOf(voice.clip)));
+        } catch (const std::exception& error) {
+            logError("{}", error.what());
+            continue;
+        }
+        alSourcef(source, AL_SEC_OFFSET, voice.position);
+        alSourcePlay(source);
+    }
+}
+
+void OpenAlDevice::unload(AudioClip clip) {
+    State& state = *state_;
+    const auto known = state.buffers.find(clip.data());
+    if (known == state.buffers.end()) return;
+    for (std::size_t slot = 0; slot < state.sources.size(); ++slot) {
+        ALint buffer = 0;
+        alGetSourcei(state.sources[slot], AL_BUFFER, &buffer);
+        if (static_cast<ALuint>(buffer) == known->second) state.release(slot);
+    }
+    alDeleteBuffers(1, &known->second);
+    state.buffers.erase(known);
+}
+
+std::vector<float> OpenAlDevice::render(int frames) {
+    if (!state_->renderSamples) throw std::logic_error("Only a loopback device renders");
+    std::vector<float> samples(static_cast<std::size_t>(frames) * 2);
+    state_->renderSamples(state_->device, samples.data(), frames);
+    return samples;
+}
+
+int OpenAlDevice::sounding() const {
+    int count = 0;
+    for (const ALuint source : state_->sources) {
+        ALint playing = 0;
+        alGetSourcei(source, AL_SOURCE_STATE, &playing);
+        count += playing == AL_PLAYING;
+    }
+    return count;
+}
+
+}  // namespace ember
