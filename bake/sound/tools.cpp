@@ -10,8 +10,6 @@
 
 #include "terrain/text_file.h"
 
-extern char** environ;
-
 namespace ember {
 namespace {
 
@@ -31,6 +29,7 @@ std::string run(const std::vector<std::string>& words) {
     posix_spawn_file_actions_addopen(&actions, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
     posix_spawn_file_actions_addopen(&actions, 2, errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
     std::vector<char*> argv;
+    argv.reserve(words.size() + 1);
     for (const std::string& word : words) argv.push_back(const_cast<char*>(word.c_str()));
     argv.push_back(nullptr);
 

@@ -49,7 +49,7 @@ Radio readRadio(const fs::path& file) {
                 break;
             case 1: expect(1), radio.drive = inRange(words[1], 0, 30); break;
             case 2: expect(1), radio.staticLevel = inRange(words[1], -80, -20); break;
-            case 3:
+            default:
                 expect(2);
                 radio.squelchSeconds = inRange(words[1], 0.01f, 0.3f);
                 radio.squelchLevel = inRange(words[2], -60, -6);
@@ -67,7 +67,7 @@ Speaker readSpeaker(const fs::path& file) {
             case 0: speaker.voice = words.at(1); break;
             case 1: speaker.wordsPerMinute = static_cast<int>(inRange(words.at(1), 80, 300)); break;
             case 2: speaker.pitch = static_cast<int>(inRange(words.at(1), 0, 99)); break;
-            case 3: {
+            default: {
                 if (words.size() < 3) reject("say needs a name and what is said");
                 const std::size_t text = line.find(words[1]) + words[1].size();
                 const std::string said(line.substr(line.find_first_not_of(" \t", text)));

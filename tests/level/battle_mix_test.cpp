@@ -49,9 +49,10 @@ public:
 
     /// Forty towers of every kind along both sides of the road, and enemies that do not die in front of them.
     void openFire() {
-        for (int i = 0; i < 40; ++i) {
-            const float x = -28.5f + 3 * static_cast<float>(i / 2);
-            battle.build(towerKinds[static_cast<std::size_t>(i) % towerKinds.size()], {x, i % 2 ? 4.0f : -4.0f});
+        for (std::size_t column = 0; column < 20; ++column) {
+            const float x = -28.5f + 3 * static_cast<float>(column);
+            battle.build(towerKinds[(2 * column) % towerKinds.size()], {x, 4});
+            battle.build(towerKinds[(2 * column + 1) % towerKinds.size()], {x, -4});
         }
         battle.startClock();
         for (float x = -30; x <= 20; x += 5) {

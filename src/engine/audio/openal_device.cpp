@@ -178,14 +178,4 @@ std::vector<float> OpenAlDevice::render(int frames) {
     return samples;
 }
 
-int OpenAlDevice::sounding() const {
-    int count = 0;
-    for (const ALuint source : state_->sources) {
-        ALint playing = 0;
-        alGetSourcei(source, AL_SOURCE_STATE, &playing);
-        count += playing == AL_PLAYING;
-    }
-    return count;
-}
-
 }  // namespace ember

@@ -43,8 +43,6 @@ public:
     /// Loopback only: mixes the next frames, as interleaved left and right samples at full scale ±1.
     std::vector<float> render(int frames);
     int sampleRate() const { return sampleRate_; }
-    /// How many voices are sounding now.
-    int sounding() const;
 
 private:
     struct State;
