@@ -39,14 +39,16 @@ fs::path renderLayer(const SoundRecipe& recipe, const SoundLayer& layer, int ind
     if (isNoise) words.insert(words.end(), {"trim", decimal(offset)});
     // A wave comes at full scale; filters and drive need room to ring over it. Mastering restores the level.
     words.insert(words.end(), {"gain", "-12"});
-    if (layer.steady) {
-        const std::string fade = decimal(crossfadeOf(recipe));
-        words.insert(words.end(), {"fade", "q", fade, "-0", fade});
-    }
     for (const SoundStep& step : layer.effects) {
         std::ranges::copy(step.words, std::back_inserter(words));
         // Drive comes out at full scale, and a filter after it would ring past that.
         if (step.words[0] == "overdrive") words.insert(words.end(), {"gain", "-6"});
+    }
+    if (layer.steady) {
+        // Faded last, so that nothing after the fade, such as drive's offset, starts the loop off zero.
+        const float fadeSeconds = crossfadeOf(recipe);
+        const std::string fade = decimal(fadeSeconds);
+        words.insert(words.end(), {"trim", "0", decimal(recipe.length + fadeSeconds), "fade", "q", fade, "-0", fade});
     }
     within(fmt::format("layer {}", layer.name), [&] { run(words); });
     return file;

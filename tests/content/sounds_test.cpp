@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <fstream>
 #include <regex>
 #include <set>
@@ -30,6 +31,40 @@ bool fitsSomeClip(const std::string& stem) {
     for (const auto& file : fs::recursive_directory_iterator(top))
         if (std::regex_match(fs::relative(file.path(), bakedAssets()).generic_string(), pattern)) return true;
     return false;
+}
+
+/// The samples of a sound file at full scale ±1, as sox decodes them.
+std::vector<float> samplesOf(const fs::path& sound) {
+    const TempFolder folder;
+    const auto command =
+        fmt::format("sox '{}' -t raw -e signed -b 16 -c 1 '{}'", sound.string(), (folder / "samples").string());
+    if (std::system(command.c_str()) != 0) throw std::runtime_error("sox cannot read " + sound.string());
+    const std::string bytes = readFile(folder / "samples");
+    std::vector<float> samples(bytes.size() / 2);
+    for (std::size_t i = 0; i < samples.size(); ++i) {
+        std::int16_t sample = 0;
+        std::memcpy(&sample, bytes.data() + 2 * i, 2);
+        samples[i] = static_cast<float>(sample) / 32768;
+    }
+    return samples;
+}
+
+/// What a listener would hear as a fault: a peak above -1 dBFS, a one-shot that starts or stops off silence, or a loop
+/// whose end steps to its start further than its samples step on average. Empty for none.
+std::string faultOf(const std::vector<float>& samples, bool isLoop) {
+    if (samples.size() < 2) return "it is empty";
+    float peak = 0, stepping = 0;
+    for (std::size_t i = 0; i < samples.size(); ++i) {
+        peak = std::max(peak, std::abs(samples[i]));
+        if (i > 0) stepping += std::abs(samples[i] - samples[i - 1]);
+    }
+    stepping /= static_cast<float>(samples.size() - 1);
+    const float seam = std::abs(samples.back() - samples.front());
+    if (peak > 0.8913f) return fmt::format("it peaks at {:.2f} dBFS", 20 * std::log10(peak));
+    if (isLoop && seam > 4 * stepping)
+        return fmt::format("its seam steps {}, {:.0f} times the average", seam, seam / stepping);
+    if (!isLoop && std::max(std::abs(samples.front()), std::abs(samples.back())) > 0.01f) return "it clicks at an end";
+    return "";
 }
 
 TEST(Sounds, EveryClipThatTheCodeOrTheDataNamesIsBaked) {
@@ -74,6 +109,19 @@ TEST(Sounds, EverySceneFindsTheClipsItAsksFor) {
     for (const std::string& clip : names) ADD_FAILURE() << "There is no sound " << clip;
 }
 
+TEST(Sounds, NoneClipsOrClicksAndNoLoopHasASeam) {
+    int checked = 0;
+    for (const char* folder : {"sound", "voice"}) {
+        for (const auto& file : fs::recursive_directory_iterator(bakedAssets() / folder)) {
+            if (!file.is_regular_file()) continue;
+            const bool isLoop = file.path().stem().string().ends_with("_loop");
+            EXPECT_EQ(faultOf(samplesOf(file.path()), isLoop), "") << file.path();
+            ++checked;
+        }
+    }
+    EXPECT_GT(checked, 90);
+}
+
 class SoundBaker : public testing::Test {
 protected:
     /// Bakes a recipe. Returns the baker's complaint, which is empty if it succeeded.
@@ -86,6 +134,16 @@ protected:
 
     TempFolder folder;
 };
+
+TEST_F(SoundBaker, FoldsALoopIntoItselfAndFadesTheEndsOfAOneShot) {
+    // Drive leaves an offset behind, and a tone cut off in the middle of a wave would click.
+    ASSERT_EQ(bake("length 0.8\nloop\nlayer engine steady\nsynth 1 sawtooth 95\ntremolo 47.5 60\nlowpass 900\n"
+                   "overdrive 6\nlayer knock repeat 4 every 0.2\nsynth 0.3 sine 80\n"),
+              "");
+    EXPECT_EQ(faultOf(samplesOf(folder / "baked/bleep.wav"), true), "");
+    ASSERT_EQ(bake("length 0.2\nlayer tone\nsynth 1 sine 440\n"), "");
+    EXPECT_EQ(faultOf(samplesOf(folder / "baked/bleep.wav"), false), "");
+}
 
 TEST_F(SoundBaker, BakesEachVariantAndRefusesAFaultyRecipeByNameAndValue) {
     ASSERT_EQ(bake("length 0.2\nvariants 2\nlayer tone\nsynth 0.1 sine {440|660}\n"), "");
