@@ -100,9 +100,10 @@ void speak(const Speaker& speaker, const Radio& radio, const std::string& said, 
     const std::vector<std::string> radioVoice{
         // Band, drive, band again: the saturation's harmonics stay inside the channel.
         "gain", "-3", "sinc", band, "overdrive", decimal(radio.drive), "gain", "-6", "sinc", band,
-        // A fast compressor with a little look-ahead.
-        "compand", "0.0005,0.05", "-70,-70,-50,-30,-30,-6,0,-3", "-6", "-90", "0.002", "norm", "-6", "pad",
-        decimal(radio.squelchSeconds + 0.02f), decimal(radio.squelchSeconds + 0.03f)};
+        // A fast compressor with a little look-ahead, whose quick changes of gain the band smooths again.
+        "compand", "0.0005,0.05", "-70,-70,-50,-30,-30,-6,0,-3", "-6", "-90", "0.002", "sinc", band, "norm", "-6",
+        "fade", "h", "0.005", "-0", "0.005", "pad", decimal(radio.squelchSeconds + 0.02f),
+        decimal(radio.squelchSeconds + 0.03f)};
     run(sox({"sox", raw.string()}, voice, radioVoice));
     const float length = lengthOf(voice);
 
