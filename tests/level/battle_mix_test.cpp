@@ -77,13 +77,21 @@ public:
     EngineAudio& audio = *Managers::engineAudio;
 };
 
+/// A track of the playlist, or without one baked, any clip that stands in for it.
+AudioClip track() {
+    const AudioClip track = findClip("Music/track01");
+    return track ? track : findClip("sound/laser_loop");
+}
+
 struct Announced {
     Heard before, during;
 };
 
-/// Three seconds of forty towers firing, and then the announcer's line over them at that volume.
+/// Three seconds of forty towers firing over the music, and then the announcer's line over them at that volume.
 Announced announceOverFire(float voiceVolume) {
     Battlefield field;
+    field.audio.MusicFx->play(track());
+    field.audio.MusicFx->loop = true;
     field.openFire();
     EXPECT_GE(field.towersFiring(), 36);
     Announced heard{field.listen(3)};
@@ -95,7 +103,7 @@ Announced announceOverFire(float voiceVolume) {
 
 TEST(BattleMix, FortyTowersFiringDoNotClipNorDrownTheAnnouncer) {
     const Announced spoken = announceOverFire(1);
-    // The same moment again, with the line at volume 0, is the battle alone; the difference is the voice alone.
+    // The same moment again, with the line at volume 0, is the battle and the music; the difference is the voice.
     const Announced battle = announceOverFire(0);
     ASSERT_EQ(spoken.before.samples, battle.before.samples);
     Heard voice = spoken.during;
@@ -110,9 +118,7 @@ TEST(BattleMix, FortyTowersFiringDoNotClipNorDrownTheAnnouncer) {
 /// Two seconds of the battle with the options' sliders at these values, and a tune on the music's group.
 Heard hearWithSliders(float sound, float music) {
     Battlefield field;
-    // Without a track baked, any clip stands in for one.
-    const AudioClip track = findClip("Music/track01") ? findClip("Music/track01") : findClip("sound/laser_loop");
-    auto& tune = createObject("Tune").add<AudioSource>(track);
+    auto& tune = createObject("Tune").add<AudioSource>(track());
     tune.group = MixerGroup::Music;
     tune.loop = true;
     tune.play();

@@ -40,6 +40,8 @@ constexpr std::pair<AudioClip EngineAudio::*, const char*> clips[]{
 
 /// What answers the player is heard however many guns are firing.
 constexpr int aboveTheBattle = 100;
+/// The music too, but it steps back with the battle while the announcer speaks.
+constexpr int musicPriority = 50;
 /// Decibels by which the battle steps back while the announcer speaks.
 constexpr float announcerOverTheBattle = 12;
 
@@ -65,6 +67,7 @@ void addSounds(EngineAudio& audio) {
 
     audio.MusicFx = addSource("MusicFx");
     audio.MusicFx->group = MixerGroup::Music;
+    audio.MusicFx->priority = musicPriority;
     audio.MusicFx->object().tag = "AudioSourceMusic";
 }
 
