@@ -85,11 +85,15 @@ TEST(Sounds, EveryClipThatTheCodeOrTheDataNamesIsBaked) {
     EXPECT_GT(checked, 60);
 }
 
-TEST(Sounds, EveryVoiceIsSpokenInEachVoiceLanguageAndEveryTrackIsThere) {
+TEST(Sounds, EveryVoiceIsSpokenInEachVoiceLanguage) {
     TestEngine engine;
     for (const char* line : {"next_wave", "upgrading", "sold", "upgrade_complete", "construction_complete", "hellfire"})
         for (const char* language : {"English", "German", "Russian"})
             EXPECT_TRUE(findClip(fmt::format("voice/{}/{}", language, line))) << language << " " << line;
+}
+
+TEST(Sounds, EveryTrackOfThePlaylistIsThere) {
+    TestEngine engine;
     for (int track = 1; track <= EngineAudio::MAX_TRACK_COUNT; ++track)
         EXPECT_TRUE(findClip(fmt::format("Music/track{:02}", track))) << track;
 }
