@@ -69,7 +69,7 @@ Speaker readSpeaker(const fs::path& file) {
             case 2: speaker.pitch = static_cast<int>(inRange(words.at(1), 0, 99)); break;
             default: {
                 if (words.size() < 3) reject("say needs a name and what is said");
-                const std::size_t text = line.find(words[1]) + words[1].size();
+                const std::size_t text = line.find(words[1], line.find(words[0]) + words[0].size()) + words[1].size();
                 const std::string said(line.substr(line.find_first_not_of(" \t", text)));
                 if (!speaker.lines.emplace(words[1], said).second) reject("\"{}\" is said twice", words[1]);
                 break;

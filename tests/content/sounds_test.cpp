@@ -170,5 +170,24 @@ TEST_F(SoundBaker, BakesEachVariantAndRefusesAFaultyRecipeByNameAndValue) {
         EXPECT_THAT(bake(recipe), AllOf(HasSubstr("bleep.txt"), HasSubstr(complaint))) << recipe;
 }
 
+TEST_F(SoundBaker, SpeaksEachLineOverTheRadioAndRefusesAFaultyScriptByName) {
+    const auto speak = [&](std::string_view lines, std::string_view radio) {
+        std::ofstream(folder / "Lines.txt") << lines;
+        std::ofstream(folder / "radio.txt") << radio;
+        const auto command =
+            fmt::format("cd '{}' && '{}' voices Lines.txt radio.txt spoken 2>errors", folder.path().string(),
+                        (bakedAssets().parent_path() / "bake/bake_sound").string());
+        return std::system(command.c_str()) == 0 ? "" : readFile(folder / "errors");
+    };
+    ASSERT_EQ(speak("voice en-gb\nsay ready Ready.\n", "band 300 3000\n"), "");
+    const std::vector<float> spoken = samplesOf(folder / "spoken/ready.wav");
+    EXPECT_EQ(faultOf(spoken, false), "");
+    EXPECT_GT(spoken.size(), 44100u / 2);
+
+    EXPECT_THAT(speak("voice en-gb\nshout ready Ready.\n", ""), AllOf(HasSubstr("Lines.txt"), HasSubstr("\"shout\"")));
+    EXPECT_THAT(speak("voice en-gb\nsay ready Ready.\n", "band 300 100\n"),
+                AllOf(HasSubstr("radio.txt"), HasSubstr("100 is not between")));
+}
+
 }  // namespace
 }  // namespace ember
