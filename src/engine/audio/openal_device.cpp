@@ -14,14 +14,20 @@
 
 namespace ember {
 
-std::vector<std::size_t> VoiceBudget::choose(std::span<const AudioDevice::Voice> wanted) const {
+std::vector<std::size_t> VoiceBudget::choose(std::span<const AudioDevice::Voice> wanted,
+                                             const std::function<bool(AudioDevice::VoiceId)>& isSounding) const {
     std::vector<std::size_t> order(wanted.size());
-    for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
+    std::vector<bool> sounding(wanted.size());
+    for (std::size_t i = 0; i < order.size(); ++i) {
+        order[i] = i;
+        sounding[i] = isSounding(wanted[i].id);
+    }
     std::ranges::sort(order, [&](std::size_t a, std::size_t b) {
         const auto& x = wanted[a];
         const auto& y = wanted[b];
         if (x.priority != y.priority) return x.priority > y.priority;
         if (x.gain != y.gain) return x.gain > y.gain;
+        if (sounding[a] != sounding[b]) return sounding[a] > sounding[b];
         return x.id > y.id;
     });
 
@@ -126,7 +132,8 @@ std::unique_ptr<OpenAlDevice> OpenAlDevice::openLoopback(Options options, int sa
 
 void OpenAlDevice::update(std::span<const Voice> voices) {
     State& state = *state_;
-    const std::vector<std::size_t> heard = options_.budget.choose(voices);
+    const std::vector<std::size_t> heard = options_.budget.choose(
+        voices, [&](VoiceId id) { return std::ranges::find(state.playing, id) != state.playing.end(); });
 
     // Silence what is no longer heard, first, so that its source is free for what is new.
     for (std::size_t slot = 0; slot < state.sources.size(); ++slot) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <span>
 #include <vector>
@@ -15,8 +16,10 @@ struct VoiceBudget {
     /// Copies of one clip mixed at once. Forty towers firing the same loop are no clearer than a few, only louder.
     int perClip = 2;
 
-    /// The indices of the voices that are heard: higher priorities first, then the louder, then the newer.
-    std::vector<std::size_t> choose(std::span<const AudioDevice::Voice> wanted) const;
+    /// The indices of the voices that are heard: higher priorities first, then the louder, then those already heard
+    /// (cutting one off for its equal would only be heard as a break), then the newer.
+    std::vector<std::size_t> choose(std::span<const AudioDevice::Voice> wanted,
+                                    const std::function<bool(AudioDevice::VoiceId)>& isSounding) const;
 };
 
 /// Plays the mixer's voices through OpenAL Soft, either on the system's output or on a loopback device that sounds
