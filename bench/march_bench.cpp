@@ -75,6 +75,7 @@ void MarchFlat(benchmark::State& state) {
     auto game = TestGame::inLevel("Level 01");
     const PathLevel& road = firstRoad();
     std::vector<Walker> crowd;
+    crowd.reserve(state.range(0));
     for (int i = 0; i < state.range(0); ++i) crowd.push_back({.lane = i % road.points2DCount});
 
     measure(

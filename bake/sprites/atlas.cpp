@@ -82,6 +82,7 @@ std::vector<Picture> layOut(std::vector<Sprite>& sprites) {
     }
 
     std::vector<Picture> pages;
+    pages.reserve(skylines.size());
     for (const Skyline& skyline : skylines) pages.push_back(skyline.blankPage());
     for (Sprite& sprite : sprites) {
         sprite.picture.bleedColours();
@@ -132,7 +133,7 @@ void packAtlas(const std::string& name, const fs::path& baked, std::span<const f
     for (auto& [group, table] : tables) {
         table["pages"] = pageFiles;
         const fs::path file = baked / "atlas" / (group + ".json");
-        if (!(std::ofstream(file) << table << std::endl)) throw std::runtime_error("cannot write " + file.string());
+        if (!(std::ofstream(file) << table << '\n')) throw std::runtime_error("cannot write " + file.string());
     }
 }
 

@@ -9,6 +9,6 @@ inline constexpr const char* sheetIndexName = "index.json";
 
 /// Draws every sprite of an SVG sheet into a file of its own in `folder`. assets/art/README.md describes sheets.
 /// Throws, naming the sheet and the sprite, if the source is faulty.
-void drawSheet(const std::filesystem::path& sheet, const std::filesystem::path& folder);
+void drawSheet(const std::filesystem::path& source, const std::filesystem::path& folder);
 
 }  // namespace ember

@@ -22,6 +22,7 @@ constexpr std::array killMilestones{100,   500,   1000,  2500,  5000,  7500,  10
                                     70000, 75000, 80000, 85000, 90000, 95000, 100000};
 /// The one achievement that reports its progress.
 constexpr int lifetimeKillGoal = 200000;
+constexpr int killsPerPercent = lifetimeKillGoal / 100;
 
 std::string killAchievement(int kills) {
     return fmt::format("{}_EnemiesDefeated", kills);
@@ -44,7 +45,7 @@ void submit(const std::string& leaderboard, int score) {
 
 void reportKills() {
     const int kills = userData().NUNMER_OF_KILLED_ENEMY;
-    const float percent = static_cast<float>(kills) / (lifetimeKillGoal / 100);
+    const float percent = static_cast<float>(kills) / killsPerPercent;
     if (kills > 0) unlock(killAchievement(lifetimeKillGoal), std::ceil(std::min(percent, 100.0f)));
     for (const int milestone : killMilestones)
         if (kills >= milestone) unlock(killAchievement(milestone));

@@ -12,8 +12,8 @@ protected:
     void show(const std::string& placement = "rewardedVideo") {
         game.data().ShowAdsVideo(
             placement, "ads_c_12",
-            [this](ADS_RESULT result) { heard.push_back(result == ADS_RESULT::Finished ? "finished" : "skipped"); },
-            [this] { heard.push_back("failed"); });
+            [this](ADS_RESULT result) { heard.emplace_back(result == ADS_RESULT::Finished ? "finished" : "skipped"); },
+            [this] { heard.emplace_back("failed"); });
     }
     bool allowsVideo() { return game.data().isShowAdsVideo("rewardedVideo", "ads_c_12"); }
 

@@ -19,7 +19,7 @@ TEST(Road, ALaneRunsFromItsSecondPointToItsLastButOneWithEqualSharesForItsStretc
     EXPECT_EQ(road.GetPoint(0.5f, 0), Vec2(1, 2));
     EXPECT_EQ(road.GetPoint(1, 0), Vec2(11, 2));
 
-    road.PointsDataList.push_back("0;0|1;0|2;0");
+    road.PointsDataList.emplace_back("0;0|1;0|2;0");
     EXPECT_ANY_THROW(road.Init());
 }
 

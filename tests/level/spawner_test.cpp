@@ -155,6 +155,7 @@ TEST(Spawner, AppliesTheLevelsFactorsThenTheGroupsAndRemembersSpeedsOverWaves) {
 
     const auto& enemies = game.level().TargetListGround;
     std::vector<float> speeds;
+    speeds.reserve(enemies.size());
     for (const UnitEnemy* enemy : enemies) speeds.push_back(enemy->MaxVelosity);
     ASSERT_THAT(speeds, testing::ElementsAre(1.5f, 2, 3, 1.5f, 2.5f));
     EXPECT_EQ(enemies[4]->HealthCurrent, 600);

@@ -1,5 +1,7 @@
 #include "playtest/lookout.h"
 
+#include <ranges>
+
 #include "core/texts.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/label.h"

@@ -36,8 +36,10 @@ Planner::Planner(const Player& player, const Survey& survey) : player_(player), 
 std::vector<Purchase> Planner::purchases(std::span<const Threat> threats) const {
     const std::vector<Tower*> towers = player_.towers();
     std::vector<Emplacement> standing;
+    standing.reserve(towers.size());
     for (const Tower* tower : towers) standing.push_back(emplacementOf(*tower, comingStageOf(*tower)));
     std::vector<const Emplacement*> present;
+    present.reserve(standing.size());
     for (const Emplacement& tower : standing) present.push_back(&tower);
     const Defence defence(survey_, present);
     const float risk = defence.risk(threats);

@@ -1,3 +1,5 @@
+#include <ranges>
+
 #include "core/managers.h"
 #include "engine/scene/random.h"
 #include "playtest/player.h"

@@ -46,7 +46,7 @@ TEST_F(Account, ADamagedFileFailsAReadAndIsSetAsideByAWrite) {
     writeFile(file, R"({"data": 5})");
 
     std::optional<std::string> text = "unanswered";
-    gameServices().read({"doc"}, [&](auto answer) { text = answer; });
+    gameServices().read({"doc"}, [&](auto answer) { text = std::move(answer); });
     game.frame();
     EXPECT_EQ(text, std::nullopt);
     EXPECT_TRUE(logWatch().saw(file.string()));

@@ -72,6 +72,6 @@ struct LevelPlan {
     std::vector<PlacedProp> props;
 };
 
-LevelPlan parseLevelPlan(std::string_view json);
+LevelPlan parseLevelPlan(std::string_view text);
 
 }  // namespace ember

@@ -75,13 +75,14 @@ void DataManager::ShowAdsVideo(const std::string& placement, std::string_view wi
     window.NumberOfShowAds = wrappingAdd(window.NumberOfShowAds, 1);
     if (!adverts().hasContent(placement)) return callIfSet(onFailure);
 
-    adverts().show(placement, [callback, onFailure](AdvertOutcome outcome) {
-        switch (outcome) {
-            case AdvertOutcome::Finished: return callIfSet(callback, ADS_RESULT::Finished);
-            case AdvertOutcome::Skipped: return callIfSet(callback, ADS_RESULT::Skipped);
-            case AdvertOutcome::Failed: return callIfSet(onFailure);
-        }
-    });
+    adverts().show(placement,
+                   [callback = std::move(callback), onFailure = std::move(onFailure)](AdvertOutcome outcome) {
+                       switch (outcome) {
+                           case AdvertOutcome::Finished: return callIfSet(callback, ADS_RESULT::Finished);
+                           case AdvertOutcome::Skipped: return callIfSet(callback, ADS_RESULT::Skipped);
+                           case AdvertOutcome::Failed: return callIfSet(onFailure);
+                       }
+                   });
 }
 
 }  // namespace ember

@@ -44,7 +44,7 @@ struct DataManager::CloudDocument {
     void open(Status process, std::function<void(const GameServices::Document&)> then) const {
         if (!gameServices().isSignedIn()) return fail();
         status = process;
-        gameServices().open(name(), [*this, then](std::optional<GameServices::Document> opened) {
+        gameServices().open(name(), [*this, then = std::move(then)](std::optional<GameServices::Document> opened) {
             if (opened)
                 then(*opened);
             else

@@ -19,6 +19,8 @@ void GameTimer::onFrame() {
     for (const int id : removalPending) std::erase_if(timers, [id](const Timer& timer) { return timer.id == id; });
     removalPending.clear();
 
+    // By index: a timer's callback may add timers, which start counting at the next frame.
+    // NOLINTNEXTLINE(modernize-loop-convert)
     for (std::size_t i = 0, count = timers.size(); i < count; ++i) advance(timers[i]);
 }
 

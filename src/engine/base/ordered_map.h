@@ -49,6 +49,7 @@ auto& lookUp(Map& map, const Key& key) {
 
 /// Adds an entry under a key that must be new; the error names the key.
 template <class Map>
+// NOLINTNEXTLINE(performance-unnecessary-value-param): by value, so that a temporary moves in.
 auto& insertNew(Map& map, const typename Map::key_type& key, typename Map::mapped_type value) {
     auto [entry, isNew] = map.try_emplace(key, std::move(value));
     if (!isNew) throw std::invalid_argument("There is already an entry " + describeKey(key));

@@ -91,6 +91,7 @@ void SdlInput::translate(const SDL_Event& event, WindowSize size, std::vector<In
             into.emplace_back(AccelerationChanged{Vec3(reading[0], reading[1], reading[2]) / SDL_STANDARD_GRAVITY});
             break;
         }
+        default: break;  // The window's own events are the window's.
     }
 }
 

@@ -51,6 +51,7 @@ struct Window::Native {
             case SDL_WINDOWEVENT_FOCUS_LOST:
             case SDL_WINDOWEVENT_MINIMIZED: return setLost(true);
             case SDL_WINDOWEVENT_FOCUS_GAINED: return setLost(false);
+            default: return;
         }
     }
 

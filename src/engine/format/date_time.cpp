@@ -43,8 +43,9 @@ seconds DateTime::since1970() const {
 }
 
 double DateTime::secondsSince(DateTime earlier) const {
-    // In two parts, so that no stored value can overflow the difference.
-    return static_cast<double>(ticks / ticksPerSecond - earlier.ticks / ticksPerSecond) +
+    // In two parts, so that no stored value can overflow the difference: whole seconds, then the rest.
+    const auto wholeSeconds = ticks / ticksPerSecond - earlier.ticks / ticksPerSecond;
+    return static_cast<double>(wholeSeconds) +
            static_cast<double>(ticks % ticksPerSecond - earlier.ticks % ticksPerSecond) / ticksPerSecond;
 }
 

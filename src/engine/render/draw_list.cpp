@@ -40,7 +40,7 @@ void DrawList::addPolygon(const Texture& texture, std::span<const Vertex> corner
         opaque &= corner.tint.a == 255;
     }
     const Rect seen = bounds.intersection(clip());
-    if (!visible || !(seen.width() > 0 && seen.height() > 0)) return;
+    if (!visible || seen.width() <= 0 || seen.height() <= 0) return;
 
     auto& indices = batchFor(texture, opaque, seen).indices;
     const auto first = static_cast<std::uint32_t>(vertices_.size());

@@ -33,7 +33,9 @@ struct Tint {
     bool operator==(const Tint&) const = default;
 
 private:
+    /// Rounds half up, which for these positive values is the nearest byte.
     static constexpr std::uint8_t byte(float value) {
+        // NOLINTNEXTLINE(bugprone-incorrect-roundings): lround is not constexpr, and no value here is negative.
         return value > 0 ? static_cast<std::uint8_t>(std::min(value, 1.0f) * 255 + 0.5f) : 0;
     }
 };

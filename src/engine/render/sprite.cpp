@@ -55,7 +55,7 @@ std::function<std::shared_ptr<const void>()> preloadPicture(std::string path) {
     };
 }
 
-std::function<std::shared_ptr<const void>()> preloadSprites(std::string group) {
+std::function<std::shared_ptr<const void>()> preloadSprites(const std::string& group) {
     return [prefix = group + '/']() -> std::shared_ptr<const void> {
         if (Graphics::exists())
             for (const auto& name : spriteNames(prefix)) Graphics::current().prepare(*loadSprite(name)->texture);

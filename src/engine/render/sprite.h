@@ -83,6 +83,6 @@ Sprite loadPicture(std::string_view path, float pixelsPerUnit = 1);
 
 std::function<std::shared_ptr<const void>()> preloadPicture(std::string path);
 /// Prepares the atlas pages of a group of sprites, such as "towers".
-std::function<std::shared_ptr<const void>()> preloadSprites(std::string group);
+std::function<std::shared_ptr<const void>()> preloadSprites(const std::string& group);
 
 }  // namespace ember

@@ -11,7 +11,7 @@
 namespace ember {
 namespace {
 
-SpriteData describe(const std::string& name, const Json& entry, std::shared_ptr<Texture> page) {
+SpriteData describe(const std::string& name, const Json& entry, const std::shared_ptr<Texture>& page) {
     const auto [left, top, width, height] = entry.at("rect").get<std::array<int, 4>>();
     const auto pivot = entry.at("pivot").get<std::array<float, 2>>();
     const auto border = entry.value("border", std::array<float, 4>{});

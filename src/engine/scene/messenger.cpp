@@ -24,6 +24,8 @@ void Messenger::deliver(std::string_view event, const std::function<void(const s
     if (!isHeard(event)) throw std::logic_error(fmt::format("Nobody listens to \"{}\"", event));
 
     ++broadcastDepth_;
+    // By index, since a handler may subscribe; who subscribes now hears the next broadcast.
+    // NOLINTNEXTLINE(modernize-loop-convert)
     for (std::size_t i = 0, count = subscriptions_.size(); i < count; ++i) {
         const Subscription& subscription = subscriptions_[i];
         if (subscription.listener && subscription.event == event)

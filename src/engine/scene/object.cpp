@@ -31,7 +31,9 @@ void Object::updateActivity() {
     if (active == activeInHierarchy_) return;
     activeInHierarchy_ = active;
     // By index: the hooks may add components and children.
+    // NOLINTNEXTLINE(modernize-loop-convert)
     for (std::size_t i = 0; i < components_.size(); ++i) components_[i]->updateLiveness();
+    // NOLINTNEXTLINE(modernize-loop-convert)
     for (std::size_t i = 0; i < children_.size(); ++i) children_[i]->updateActivity();
 }
 
@@ -77,6 +79,8 @@ void Object::setParent(Object* parent, bool keepWorldPlace) {
         for (int axis = 0; axis < 3; ++axis)
             if (actual[axis] != 0) scale_[axis] *= wanted[axis] / actual[axis];
     }
+    // By index: the hooks may add components.
+    // NOLINTNEXTLINE(modernize-loop-convert)
     for (std::size_t i = 0; i < components_.size(); ++i) components_[i]->onReparented(keepWorldPlace);
     updateActivity();
 }

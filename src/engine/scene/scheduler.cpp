@@ -49,6 +49,8 @@ void Scheduler::stopAllOf(const Component& owner) {
 
 void Scheduler::resumeDue(Phase phase) {
     if (phase == Phase::EndOfFrame) ++frameEnds_;
+    // By index: a resumed routine may start others, which wait for the next round.
+    // NOLINTNEXTLINE(modernize-loop-convert)
     for (std::size_t i = 0, count = tasks_.size(); i < count; ++i)
         if (isDue(*tasks_[i], phase)) resume(*tasks_[i]);
 }

@@ -166,6 +166,8 @@ void World::run(Component::Hook hook) {
 void World::runPendingStarts() {
     auto& unstarted = hooked_[Component::Start];
     while (std::exchange(startsPending_, false)) {
+        // By index: a start hook may create objects, whose start hooks run in this round too.
+        // NOLINTNEXTLINE(modernize-loop-convert)
         for (std::size_t i = 0; i < unstarted.size(); ++i) {
             Component& component = *unstarted[i];
             if (component.live_ && !std::exchange(component.started_, true))

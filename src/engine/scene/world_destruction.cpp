@@ -49,6 +49,7 @@ void World::buryCondemned() {
             if (component.created_) component.guarded([&] { component.onDestroy(); });
         }
         // What those hooks have added to a condemned object goes with it.
+        // NOLINTNEXTLINE(modernize-loop-convert)
         for (std::size_t i = 0; i < condemnedObjects_.size(); ++i) condemn(*condemnedObjects_[i]);
     }
 

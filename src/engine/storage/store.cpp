@@ -116,7 +116,14 @@ Store::Store(const std::filesystem::path& file, Durability durability)
     : database_(std::make_unique<Database>(file, durability)), entries_(database_->read()) {}
 
 Store::~Store() {
-    flush();
+    flushAtEnd();
+}
+
+void Store::flushAtEnd() noexcept {
+    try {
+        flush();
+    } catch (...) {  // NOLINT(bugprone-empty-catch): there is nobody left to tell
+    }
 }
 
 std::vector<std::string> Store::keys() const {

@@ -26,12 +26,15 @@ public:
     /// Holds back every flush while it lives and flushes at its end, so that several saves reach the disk as one.
     class Batch {
     public:
-        Batch() { ++current().openBatches_; }
+        Batch() : store_(&current()) { ++store_->openBatches_; }
         Batch(const Batch&) = delete;
         ~Batch() {
-            --current().openBatches_;
-            current().flush();
+            --store_->openBatches_;
+            store_->flushAtEnd();
         }
+
+    private:
+        Store* store_;
     };
 
     /// A store that lives in memory only.
@@ -65,6 +68,8 @@ private:
     using Keys = std::set<std::string>;
 
     void set(std::string_view key, Value value);
+    /// A flush for destructors, which must not throw: what fails has been logged by `flush`, or cannot be.
+    void flushAtEnd() noexcept;
     template <class T>
     const T* find(std::string_view key) const;
 

@@ -84,7 +84,7 @@ Run trimmed(Run run) {
 
 /// How many characters make the next line: whole words, and at least one.
 template <class Iterator>
-std::size_t lineLength(Iterator begin, Iterator end, float maxWidth) {
+std::size_t lineLength(const Iterator& begin, const Iterator& end, float maxWidth) {
     std::size_t lastBreak = 0;
     float width = 0;
     for (Iterator each = begin; each != end; ++each) {

@@ -33,6 +33,7 @@ template <class Handler, class... Args>
 void send(Ref<Object> receiver, void (Handler::*call)(const Args&...), const Args&... args) {
     if (!receiver) return;
     // By index, since a handler may add a component.
+    // NOLINTNEXTLINE(modernize-loop-convert)
     for (std::size_t i = 0, count = receiver->components().size(); i < count; ++i) {
         Component& component = *receiver->components()[i];
         if (auto* handler = asLive<Handler>(component)) component.guarded([&] { (handler->*call)(args...); });

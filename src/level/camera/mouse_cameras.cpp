@@ -35,6 +35,7 @@ void MouseRts::onFrame() {
 }
 
 void MouseRts::tilt(float zoom) {
+    // NOLINTNEXTLINE(bugprone-integer-division): the integer half, as the camera has always had it.
     if (zoom >= 0 && object().position3().y >= ZoomMax / 2) return;
     const float pitch = std::clamp<float>(toEuler(object().rotation()).x - zoom * PanSpeed, PanAngleMin, PanAngleMax);
     object().setRotation(fromEuler({pitch, 0, 0}));

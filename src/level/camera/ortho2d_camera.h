@@ -22,6 +22,7 @@ public:
 private:
     void matchPixels() {
         Camera& camera = object().get<Camera>();
+        // NOLINTNEXTLINE(bugprone-integer-division): the integer half, so that a pixel stays a pixel.
         camera.orthographicSize = static_cast<float>(camera.pixelHeight() / 2);
     }
 };

@@ -75,6 +75,8 @@ Routine WaveGenerator::StartGroupRand(int waveNumber, Groups enemyGroup) {
     co_await StartGroupParallel(waveNumber, std::move(enemyGroup));
 }
 
+// Only ever awaited at once by a group's routine, whose frame holds both and ends no sooner.
+// NOLINTNEXTLINE(cppcoreguidelines-avoid-reference-coroutine-parameters)
 Routine WaveGenerator::spawnEnemy(const EnemyGroup& group, Formation& formation) {
     EnemyRef enemy;
     guarded([&] { enemy = createEnemy(group); });

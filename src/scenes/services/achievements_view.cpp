@@ -25,6 +25,7 @@ struct Achievement {
 
 std::vector<Achievement> gatherAchievements(const LocalAccount::Progress& progress) {
     std::vector<Achievement> all;
+    all.reserve(std::size(killMilestones) + std::size(rankedLevels) * std::size(DataManagerDefine::difficulties));
     for (const int kills : killMilestones)
         all.push_back(
             {killsKey(kills), "icons/award_blood", groupedNumber(kills), localized("LABEL_ENEMIES_DEFEATED")});

@@ -20,7 +20,7 @@ struct Bench {
     /// Something to look at: a sprite in the world.
     Object& addProp(std::string_view sprite, Vec2 position = {}) const;
     /// The next in a row of buttons along the bottom edge.
-    void addAction(std::string caption, std::function<void()> action) const;
+    void addAction(const std::string& caption, std::function<void()> action) const;
     /// A line in the middle of the screen that is written anew every frame.
     void addReadout(std::function<std::string()> text) const;
 };

@@ -59,7 +59,7 @@ Object& Bench::addProp(std::string_view sprite, Vec2 position) const {
     return prop;
 }
 
-void Bench::addAction(std::string caption, std::function<void()> action) const {
+void Bench::addAction(const std::string& caption, std::function<void()> action) const {
     skin::addButton(*canvas.findChild("Actions"), caption, {}, {}, std::move(action)).caption->text = caption;
 }
 

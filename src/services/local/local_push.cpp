@@ -19,7 +19,8 @@ Notification readNotification(const fs::path& file) {
     const Json content = parseJson(readFile(file), "It");
     const Json& id = content.at("id");
     const Json data = content.value("data", Json());
-    if (!(id.is_string() || id.is_number_integer()) || id == "") throw std::invalid_argument("Its \"id\" is no name");
+    if (!(id.is_string() || id.is_number_integer()) || (id.is_string() && id.get_ref<const std::string&>().empty()))
+        throw std::invalid_argument("Its \"id\" is no name");
     if (!data.is_object() && !data.is_null()) throw std::invalid_argument("Its \"data\" is no object");
 
     Notification notification{asText(id), {}};

@@ -54,6 +54,7 @@ SpSource& SpAtlas::add(std::string identifier, SpPixels pixels) {
 
 void SpAtlas::rebuild() {
     std::vector<SpPixels> pictures;
+    pictures.reserve(sources.size());
     for (const SpSource& source : sources)
         pictures.push_back(
             (source.trim ? source.pixels.trimmed() : source.pixels).padded(source.padSize, source.padStyle));

@@ -23,7 +23,7 @@ void switchTesterModeOn(DataManager& data) {
     data.UserData.GameLog = data.UserData.GameReplay = data.UserData.GameLogReplay = true;
 }
 
-BattleSetup replaying(std::string log) {
+BattleSetup replaying(const std::string& log) {
     return {.waves = {sending(1), sending(1)}, .prepare = [log](DataManager& data) {
                 switchTesterModeOn(data);
                 data.Dictionary_TowerData["TOWER_MACHINE_GUN"]["Price"] = "30";

@@ -41,7 +41,7 @@ WaveKeys keysOf(int wave) {
     return {TestBattle::levelName, wave};
 }
 
-BattleSetup continuing(int wave, std::string document = {}) {
+BattleSetup continuing(int wave, const std::string& document = {}) {
     return {.waves = fourWaves, .prepare = [=](DataManager& data) {
                 if (!document.empty()) data.SaveStoreRecord(keysOf(wave).save, document);
                 data.isContinueLoadLevel = true;
