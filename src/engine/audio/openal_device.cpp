@@ -6,6 +6,7 @@
 #include <sndfile.hh>
 
 #include <algorithm>
+#include <array>
 #include <map>
 #include <stdexcept>
 #include <unordered_map>
@@ -42,18 +43,87 @@ std::vector<std::size_t> VoiceBudget::choose(std::span<const AudioDevice::Voice>
     return heard;
 }
 
+/// A long clip, decoded a little ahead of where it plays into a few buffers that take turns.
+struct Stream {
+    static constexpr int bufferCount = 4;
+    /// A quarter of a second a buffer, so that a slow frame or two does not run it dry.
+    static constexpr float bufferSeconds = 0.25f;
+
+    SndfileHandle file;
+    bool loop = false;
+    std::array<ALuint, bufferCount> buffers{};
+    std::vector<short> chunk;
+
+    Stream(const AudioClip& clip, float position, bool loops) : file(clip.data()->file.c_str()), loop(loops) {
+        if (file.error() || file.channels() < 1 || file.channels() > 2)
+            throw std::runtime_error("Cannot decode the sound " + clip.data()->file.string());
+        const auto frames = static_cast<sf_count_t>(position * static_cast<float>(file.samplerate()));
+        file.seek(loop ? frames % file.frames() : std::min(frames, file.frames()), SEEK_SET);
+        chunk.resize(static_cast<std::size_t>(bufferSeconds * static_cast<float>(file.samplerate())) *
+                     static_cast<std::size_t>(file.channels()));
+        alGenBuffers(bufferCount, buffers.data());
+    }
+    ~Stream() { alDeleteBuffers(bufferCount, buffers.data()); }
+    Stream(const Stream&) = delete;
+    Stream& operator=(const Stream&) = delete;
+
+    /// Decodes the next stretch into the buffer; false at the end of a clip that does not loop.
+    bool fill(ALuint buffer) {
+        const sf_count_t wanted = static_cast<sf_count_t>(chunk.size()) / file.channels();
+        sf_count_t got = file.readf(chunk.data(), wanted);
+        while (loop && got < wanted) {
+            file.seek(0, SEEK_SET);
+            const sf_count_t more = file.readf(chunk.data() + got * file.channels(), wanted - got);
+            if (more <= 0) break;
+            got += more;
+        }
+        if (got <= 0) return false;
+        alBufferData(buffer, file.channels() == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16, chunk.data(),
+                     static_cast<ALsizei>(got * file.channels() * static_cast<sf_count_t>(sizeof(short))),
+                     file.samplerate());
+        return true;
+    }
+
+    void begin(ALuint source) {
+        for (const ALuint buffer : buffers)
+            if (fill(buffer)) alSourceQueueBuffers(source, 1, &buffer);
+    }
+
+    /// Refills what has been played, and starts again if the source ran dry while there is more.
+    void keepUp(ALuint source) {
+        ALint played = 0;
+        alGetSourcei(source, AL_BUFFERS_PROCESSED, &played);
+        for (; played > 0; --played) {
+            ALuint buffer = 0;
+            alSourceUnqueueBuffers(source, 1, &buffer);
+            if (fill(buffer)) alSourceQueueBuffers(source, 1, &buffer);
+        }
+        ALint state = 0, queued = 0;
+        alGetSourcei(source, AL_SOURCE_STATE, &state);
+        alGetSourcei(source, AL_BUFFERS_QUEUED, &queued);
+        if (state != AL_PLAYING && queued > 0) alSourcePlay(source);
+    }
+};
+
 struct OpenAlDevice::State {
+    /// Clips longer than this are streamed: the music, which would otherwise stop the game while it decodes.
+    static constexpr float streamedAbove = 10;
+
     ALCdevice* device = nullptr;
     ALCcontext* context = nullptr;
     LPALCRENDERSAMPLESSOFT renderSamples = nullptr;
     std::vector<ALuint> sources;
     /// Which voice each source plays; 0 for a free one.
     std::vector<VoiceId> playing;
+    /// Each source's stream, if what it plays is streamed.
+    std::vector<std::unique_ptr<Stream>> streams;
     std::unordered_map<const AudioClip::Data*, ALuint> buffers;
 
     ~State() {
         if (context) {
             alSourceStopv(static_cast<ALsizei>(sources.size()), sources.data());
+            for (const ALuint source : sources) alSourcei(source, AL_BUFFER, 0);
+            streams.clear();
             alDeleteSources(static_cast<ALsizei>(sources.size()), sources.data());
             for (const auto& [clip, buffer] : buffers) alDeleteBuffers(1, &buffer);
             alcMakeContextCurrent(nullptr);
@@ -69,6 +139,7 @@ struct OpenAlDevice::State {
         alGenSources(voices, sources.data());
         if (alGetError() != AL_NO_ERROR) throw std::runtime_error("OpenAL gives too few sources");
         playing.assign(sources.size(), 0);
+        streams.resize(sources.size());
         for (const ALuint source : sources) alSourcei(source, AL_SOURCE_RELATIVE, AL_TRUE);
     }
 
@@ -86,9 +157,24 @@ struct OpenAlDevice::State {
         return buffers[clip.data()] = buffer;
     }
 
+    /// Starts the voice on a free source.
+    void begin(std::size_t slot, const Voice& voice) {
+        const ALuint source = sources[slot];
+        playing[slot] = voice.id;
+        if (voice.clip.length() > streamedAbove) {
+            streams[slot] = std::make_unique<Stream>(voice.clip, voice.position, voice.loop);
+            streams[slot]->begin(source);
+        } else {
+            alSourcei(source, AL_BUFFER, static_cast<ALint>(bufferOf(voice.clip)));
+            alSourcef(source, AL_SEC_OFFSET, voice.position);
+        }
+        alSourcePlay(source);
+    }
+
     void release(std::size_t slot) {
         alSourceStop(sources[slot]);
         alSourcei(sources[slot], AL_BUFFER, 0);
+        streams[slot].reset();
         playing[slot] = 0;
     }
 };
@@ -145,23 +231,24 @@ void OpenAlDevice::update(std::span<const Voice> voices) {
 
     for (const std::size_t index : heard) {
         const Voice& voice = voices[index];
-        auto slot = std::ranges::find(state.playing, voice.id);
-        const bool isNew = slot == state.playing.end();
-        if (isNew) slot = std::ranges::find(state.playing, VoiceId(0));
-        const ALuint source = state.sources[static_cast<std::size_t>(slot - state.playing.begin())];
+        auto found = std::ranges::find(state.playing, voice.id);
+        const bool isNew = found == state.playing.end();
+        if (isNew) found = std::ranges::find(state.playing, VoiceId(0));
+        const auto slot = static_cast<std::size_t>(found - state.playing.begin());
+        const ALuint source = state.sources[slot];
         alSourcef(source, AL_GAIN, voice.gain);
         alSourcef(source, AL_PITCH, std::max(voice.pitch, 0.01f));
-        alSourcei(source, AL_LOOPING, voice.loop ? AL_TRUE : AL_FALSE);
-        if (!isNew) continue;
-        *slot = voice.id;
-        try {
-            alSourcei(source, AL_BUFFER, static_cast<ALint>(state.bufferOf(voice.clip)));
-        } catch (const std::exception& error) {
-            logError("{}", error.what());
+        // A stream loops as it decodes.
+        alSourcei(source, AL_LOOPING, voice.loop && voice.clip.length() <= State::streamedAbove ? AL_TRUE : AL_FALSE);
+        if (!isNew) {
+            if (state.streams[slot]) state.streams[slot]->keepUp(source);
             continue;
         }
-        alSourcef(source, AL_SEC_OFFSET, voice.position);
-        alSourcePlay(source);
+        try {
+            state.begin(slot, voice);
+        } catch (const std::exception& error) {
+            logError("{}", error.what());
+        }
     }
 }
 
