@@ -39,7 +39,9 @@ int Application::run(const std::function<std::filesystem::path()>& profileFolder
 }
 
 Application::Application(const std::filesystem::path& profile)
-    : platform_(programFolder() / "assets", profile), engine_({.seed = static_cast<int>(std::random_device()())}) {
+    : platform_(programFolder() / "assets", profile),
+      audio_(OpenAlDevice::openOutput({})),
+      engine_({.seed = static_cast<int>(std::random_device()()), .audio = audio_.get()}) {
     registerScenes(services_);
 }
 

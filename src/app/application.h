@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <functional>
 
+#include "engine/audio/openal_device.h"
 #include "engine/engine.h"
 #include "engine/platform.h"
 #include "services/local_services.h"
@@ -29,6 +30,8 @@ private:
 
     Platform platform_;
     LocalServices services_;
+    /// Null when the system has no sound.
+    std::unique_ptr<OpenAlDevice> audio_;
     Engine engine_;
 };
 

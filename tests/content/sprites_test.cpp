@@ -3,10 +3,10 @@
 
 #include <fstream>
 #include <regex>
-#include <sstream>
 
 #include "engine/render/bitmap.h"
 #include "engine/render/sprite.h"
+#include "engine/storage/files.h"
 #include "support/test_engine.h"
 
 namespace ember {
@@ -15,12 +15,6 @@ namespace {
 namespace fs = std::filesystem;
 using testing::HasSubstr;
 
-std::string textOf(const fs::path& file) {
-    std::ostringstream text;
-    text << std::ifstream(file).rdbuf();
-    return text.str();
-}
-
 TEST(Sprites, EveryNameInTheCodeAndTheTablesIsBaked) {
     TestEngine engine;
     const std::regex name(R"([" >]((?:enemies|fx|icons|marks|towers|ui|weapons)/\w+)(?=([" <{])))");
@@ -28,7 +22,7 @@ TEST(Sprites, EveryNameInTheCodeAndTheTablesIsBaked) {
     for (const char* folder : {"src", "assets/data"}) {
         for (const auto& file : fs::recursive_directory_iterator(fs::path(SOURCE_FOLDER) / folder)) {
             if (!file.is_regular_file()) continue;
-            const std::string text = textOf(file);
+            const std::string text = readFile(file);
             for (std::sregex_iterator match(text.begin(), text.end(), name), end; match != end; ++match, ++checked) {
                 const std::string sprite = (*match)[1];
                 // These are completed at run time; an upgrade's icon by its state.
@@ -50,7 +44,7 @@ protected:
         std::ofstream(folder / "sheet.svg") << "<svg>" << elements << "</svg>";
         const auto command = fmt::format("cd '{}' && '{}' draw sheet.svg drawn 2>errors", folder.path().string(),
                                          (bakedAssets().parent_path() / "bake/bake_sprites").string());
-        return std::system(command.c_str()) == 0 ? "" : textOf(folder / "errors");
+        return std::system(command.c_str()) == 0 ? "" : readFile(folder / "errors");
     }
 
     TempFolder folder;

@@ -20,6 +20,9 @@ public:
     bool playOnEnable = false;
     /// Among more sounds than the device can play, the higher priorities are heard.
     int priority = 0;
+    /// While this source sounds, every source of a lower priority is so many decibels quieter: the announcer over the
+    /// battle. 0 for none.
+    float ducking = 0;
 
     AudioSource() = default;
     explicit AudioSource(AudioClip initialClip, float initialVolume = 1) : clip(initialClip), volume(initialVolume) {}

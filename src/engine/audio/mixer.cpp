@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/audio/audio_source.h"
@@ -33,13 +34,27 @@ void Mixer::unload(AudioClip clip) {
     if (device_ && clip) device_->unload(clip);
 }
 
+void Mixer::duck(float realSeconds) {
+    float wanted = 0;
+    for (const auto& source : sounding_) {
+        if (!source || source->paused_ || source->playbacks_.empty() || source->ducking <= wanted) continue;
+        wanted = source->ducking;
+        duckedBelow_ = source->priority;
+    }
+    const float step = realSeconds * (wanted > ducked_ ? duckingAttack : duckingRelease);
+    ducked_ = std::clamp(wanted, ducked_ - step, ducked_ + step);
+}
+
 void Mixer::update(float realSeconds) {
+    duck(realSeconds);
     if (device_) {
         const std::array groupGains{gainOf(decibels_[0]), gainOf(decibels_[1])};
+        const float duckedGain = gainOf(-ducked_);
         voices_.clear();
         for (const auto& source : sounding_) {
             if (!source || source->paused_) continue;
-            const float gain = source->volume * groupGains[static_cast<std::size_t>(source->group)];
+            const float gain = source->volume * groupGains[static_cast<std::size_t>(source->group)] *
+                               (source->priority < duckedBelow_ ? duckedGain : 1);
             for (const auto& playback : source->playbacks_)
                 voices_.push_back({playback.id, playback.clip, playback.position, gain * playback.volumeFactor,
                                    source->pitch, source->loop && !playback.isOneShot, source->priority});

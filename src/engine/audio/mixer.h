@@ -18,6 +18,9 @@ enum class MixerGroup { Sound, Music };
 class Mixer : public Current<Mixer> {
 public:
     static constexpr float silenceDecibels = -80;
+    /// How fast ducking goes down and comes back, in decibels a second: quick enough to clear the way for a word,
+    /// slow enough not to pump.
+    static constexpr float duckingAttack = 100, duckingRelease = 25;
 
     /// `device` may be null: clips then take their time in silence.
     explicit Mixer(AudioDevice* device) : device_(device) {}
@@ -32,8 +35,14 @@ public:
 private:
     friend class AudioSource;
 
+    /// Moves the ducking towards what the sounding sources ask for.
+    void duck(float realSeconds);
+
     AudioDevice* device_;
     std::array<float, 2> decibels_{};
+    /// Sources below this priority are `ducked_` decibels quieter.
+    int duckedBelow_ = 0;
+    float ducked_ = 0;
     std::vector<Ref<AudioSource>> sounding_;
     std::vector<AudioDevice::Voice> voices_;
     AudioDevice::VoiceId lastVoice_ = 0;

@@ -40,6 +40,10 @@ constexpr std::pair<AudioClip EngineAudio::*, const char*> clips[]{
 
 /// What answers the player is heard however many guns are firing.
 constexpr int aboveTheBattle = 100;
+/// The music too, but it steps back with the battle while the announcer speaks.
+constexpr int musicPriority = 50;
+/// Decibels by which the battle steps back while the announcer speaks.
+constexpr float announcerOverTheBattle = 12;
 
 }  // namespace
 
@@ -53,6 +57,7 @@ void addSounds(EngineAudio& audio) {
     };
     audio.SoundFx = addSource("SoundFx");
     audio.VoiceFx = addSource("VoiceFx");
+    audio.VoiceFx->ducking = announcerOverTheBattle;
     audio.SoundBomberFx = addSource("SoundBomberFx", audio.SOUND_SELECT_BOMBER);
     audio.TowerFx = addSource("TowerFx", audio.SOUND_UPGRADE_WAVE);
     audio.UIButtonBuy = addSource("UIButtonBuy", loadClip("sound/buy"));
@@ -62,6 +67,7 @@ void addSounds(EngineAudio& audio) {
 
     audio.MusicFx = addSource("MusicFx");
     audio.MusicFx->group = MixerGroup::Music;
+    audio.MusicFx->priority = musicPriority;
     audio.MusicFx->object().tag = "AudioSourceMusic";
 }
 

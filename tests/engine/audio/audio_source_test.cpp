@@ -57,5 +57,32 @@ TEST(AudioSource, TheDeviceHearsEachVoiceAtItsGroupsVolumeUntilTheSourceGoes) {
     EXPECT_TRUE(device.voices.empty());
 }
 
+TEST(AudioSource, AnAnnouncerDucksWhatIsBelowItsPriorityWhileItSpeaks) {
+    RecordingDevice device;
+    TestEngine game({.audio = &device});
+    auto& battle = createObject("battle").add<AudioSource>(AudioClip(&oneSecond));
+    auto& button = createObject("button").add<AudioSource>(AudioClip(&oneSecond));
+    auto& voice = createObject("voice").add<AudioSource>(AudioClip(&oneSecond));
+    battle.loop = true;
+    button.priority = voice.priority = 100;
+    voice.ducking = 12;
+    battle.play();
+    button.play();
+    voice.play();
+    const auto gainOf = [&](const AudioSource& source) {
+        game.frame();
+        return device.voices[static_cast<std::size_t>(&source == &battle ? 0 : &source == &button ? 1 : 2)].gain;
+    };
+
+    EXPECT_GT(gainOf(battle), 0.5f);  // it does not step down at once
+    game.wait(0.3f);
+    EXPECT_NEAR(gainOf(battle), std::pow(10.0f, -12.0f / 20), 1e-3f);
+    EXPECT_EQ(gainOf(button), 1);
+    EXPECT_EQ(gainOf(voice), 1);
+
+    game.wait(2);
+    EXPECT_EQ(gainOf(battle), 1);
+}
+
 }  // namespace
 }  // namespace ember
