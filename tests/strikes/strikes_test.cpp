@@ -127,6 +127,22 @@ TEST(Strikes, TheTowerStrikesActOnTheTowersWhollyInTheCircleThatTheAimShowed) {
     }
 }
 
+TEST(Strikes, ATowerStrikeThatBothUpgradesAndRechargesTakesNoTowerBeyondItsLastStage) {
+    // Such a stage could not be loaded from the wave's save.
+    StrikeRange range("STRIKE_TOWER_HELLFIRE.SetUpgrade=1");
+    Tower& top = range.build("TOWER_LAZER", {0, 3}, 1);
+    top.MaximumUpgradeStage = 1;
+    Tower& low = range.build("TOWER_LAZER", {0, -2}, 1);
+    range.give("STRIKE_TOWER_HELLFIRE");
+    ASSERT_EQ(top.StatusHellFire, HELLFIRE_STATUS::RELOADING);
+
+    range.launch("STRIKE_TOWER_HELLFIRE", {0, 0.5f});
+    EXPECT_EQ(top.status, UnitStatus::Working);
+    EXPECT_EQ(top.UpgradeStage, 1);
+    EXPECT_EQ(top.StatusHellFire, HELLFIRE_STATUS::AVAILABLE);
+    EXPECT_TRUE(range.waitUntil([&] { return low.UpgradeStage == 2 && low.status == UnitStatus::Working; }));
+}
+
 TEST(Strikes, ATowerStrikeWithNoTowerInItsCircleIsRefusedAndStaysHeld) {
     StrikeRange range;
     range.give("STRIKE_TOWER_UPGRADE");

@@ -54,7 +54,8 @@ Routine TowerImprovementProperties::RoutineLaunching(Vec2 /*targetPosition*/) {
     if (upgrades) Managers::engineAudio->playVoice(Managers::engineAudio->VOICE_UPDATE);
     for (const Ref<Tower>& tower : List_SelectedTower) {
         if (!tower) continue;
-        if (upgrades) tower->SetUpgradeTower();
+        // With both keys the towers are chosen for their hell-fire, and so may stand at their last stage already.
+        if (upgrades && !tower->isAtLastStage()) tower->SetUpgradeTower();
         if (Dictionary_CurrentValue.contains(key::EnableHellFire)) tower->EnableHellFire();
         tower->HideBaseRadius();
     }
