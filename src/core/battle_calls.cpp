@@ -38,8 +38,7 @@ bool Managers::isGameWork() {
 std::optional<BattleReport> reportOnBattle() {
     const EngineLevel* level = Managers::engineLevel.get();
     if (!level) return std::nullopt;
-    return BattleReport{level->CurrentWave, level->GetMoney(),
-                        roundHalfToEven(gameTime().realNow() - level->LevelStartTime)};
+    return BattleReport{level->CurrentWave, level->GetMoney(), level->playDuration()};
 }
 
 void refreshShopCoins() {

@@ -1,8 +1,10 @@
 #include <algorithm>
+#include <span>
 
 #include "core/data_level.h"
 #include "core/data_manager.h"
 #include "core/managers.h"
+#include "core/service_keys.h"
 #include "engine/audio/audio_source.h"
 #include "engine/device/system_info.h"
 #include "engine/format/format.h"
@@ -17,16 +19,9 @@
 namespace ember {
 namespace {
 
-constexpr std::array killMilestones{100,   500,   1000,  2500,  5000,  7500,  10000, 15000, 20000,
-                                    25000, 30000, 35000, 40000, 45000, 50000, 55000, 60000, 65000,
-                                    70000, 75000, 80000, 85000, 90000, 95000, 100000};
-/// The one achievement that reports its progress.
-constexpr int lifetimeKillGoal = 200000;
+/// The one achievement that reports its progress; the milestones before it are reached or not.
+constexpr int lifetimeKillGoal = killMilestones.back();
 constexpr int killsPerPercent = lifetimeKillGoal / 100;
-
-std::string killAchievement(int kills) {
-    return fmt::format("{}_EnemiesDefeated", kills);
-}
 
 void unlock(const std::string& achievement, float percent = 100) {
     DataManager& data = *Managers::dataManager;
@@ -46,9 +41,9 @@ void submit(const std::string& leaderboard, int score) {
 void reportKills() {
     const int kills = userData().NUNMER_OF_KILLED_ENEMY;
     const float percent = static_cast<float>(kills) / killsPerPercent;
-    if (kills > 0) unlock(killAchievement(lifetimeKillGoal), std::ceil(std::min(percent, 100.0f)));
-    for (const int milestone : killMilestones)
-        if (kills >= milestone) unlock(killAchievement(milestone));
+    if (kills > 0) unlock(killsKey(lifetimeKillGoal), std::ceil(std::min(percent, 100.0f)));
+    for (const int milestone : std::span(killMilestones).first(killMilestones.size() - 1))
+        if (kills >= milestone) unlock(killsKey(milestone));
 }
 
 int scoreIn(const DifficultyData& result) {
@@ -129,7 +124,7 @@ void EngineLevel::recordIn(DifficultyData& result) {
     Managers::dataManager->ModifyUserDataLevels = true;
 
     submit(serviceKey(), scores);
-    submit("All", campaignScore());
+    submit(totalScoreKey, campaignScore());
 }
 
 void EngineLevel::loseLevel() {
