@@ -27,14 +27,17 @@ public:
     }
 
     bool act() override {
-        if (kinds_.empty() || sites_.empty()) return false;
-        if (!wanted_) wanted_ = &random_.pick(kinds_);
-        if (player_.money() < wanted_->price) return false;
+        if (sites_.empty()) return false;
+        // It does not save up, so that it never waits for one kind while money for another lies idle.
+        std::vector<const TowerFigures*> affordable;
+        for (const TowerFigures& kind : kinds_)
+            if (kind.price <= player_.money()) affordable.push_back(&kind);
+        if (affordable.empty()) return false;
 
+        const TowerFigures& wanted = *random_.pick(affordable);
         const Vec2 site = random_.pick(sites_);
         std::erase(sites_, site);
-        if (Managers::engineTower->canStand(site, wanted_->footprint) && player_.build(wanted_->kind, site))
-            wanted_ = nullptr;
+        if (Managers::engineTower->canStand(site, wanted.footprint)) player_.build(wanted.kind, site);
         return true;
     }
 
@@ -53,8 +56,6 @@ private:
     Random random_;
     std::vector<Vec2> sites_;
     std::vector<TowerFigures> kinds_;
-    /// What it is saving up for.
-    const TowerFigures* wanted_ = nullptr;
 };
 
 }  // namespace

@@ -17,7 +17,7 @@ public:
 
 /// Builds nothing.
 std::unique_ptr<Strategy> makeIdle();
-/// Puts cheap towers at random places beside the road, and never upgrades.
+/// Puts cheap towers that it can pay for at random places beside the road, and never upgrades.
 std::unique_ptr<Strategy> makeNovice(Player& player, int seed);
 /// Buys what does most against the enemies seen and announced so far, and uses hell-fire and the free strikes.
 std::unique_ptr<Strategy> makeExpert(Player& player);
