@@ -41,6 +41,7 @@ void restore(const SavedWave::StrikeButton& saved) {
         strike->UpgradeLevel = held.chargeLevel;
         strike->FireReloadTimeLeft = held.chargeTimeLeft;
     }
+    // A button that held nothing when it was saved keeps the look that the level's start gave it.
     if (!saved.held.empty()) strikes.UpdateUI(saved.name);
 }
 
