@@ -128,6 +128,8 @@ ButtonParts addButton(Object& parent, std::string name, const Layout& layout, co
 /// A button that is one whole sprite, such as "ui/pause_off", which its owner may swap. States only tint it.
 Button& addSpriteButton(Object& parent, std::string name, const Layout& layout, std::string_view sprite,
                         std::function<void()> onClick = {}, std::string_view sound = "sound/click");
+/// Lets a button built elsewhere sink and sound when pressed, as the skin's own do.
+void addPressFeedback(Button& button, std::string_view sound = "sound/click");
 /// Gives a button the looks of a `ButtonData`: `btn`, `imgButton` with its two sprites, `imageLock`, and the caption as
 /// `Label1`. The colours of `Label1` and `Label2` suit the face.
 ButtonData& addLooks(const ButtonParts& parts);

@@ -91,9 +91,15 @@ Button& addSpriteButton(Object& parent, std::string name, const Layout& layout, 
     auto& button = object.add<Button>();
     button.face = face;
     button.onClick = std::move(onClick);
-    object.add<ButtonScaleEffect>();
-    if (!sound.empty()) addSound(object, sound).Btn = button;
+    addPressFeedback(button, sound);
     return button;
+}
+
+void addPressFeedback(Button& button, std::string_view sound) {
+    // The dip takes the rectangle when it starts, before a layout may have given the object one.
+    rectOf(button.object());
+    button.object().add<ButtonScaleEffect>();
+    if (!sound.empty()) addSound(button.object(), sound).Btn = button;
 }
 
 ButtonParts addButton(Object& parent, std::string name, const Layout& layout, const ButtonStyle& style,

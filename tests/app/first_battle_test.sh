@@ -5,6 +5,10 @@ game=$1
 XDG_DATA_HOME=$(mktemp -d)
 export XDG_DATA_HOME LANGUAGE=en LC_ALL=C.UTF-8
 profile=$XDG_DATA_HOME/emberline
+# OpenAL Soft writes the mix to a file instead of a sound card, so that the test hears what a player would.
+mix=$XDG_DATA_HOME/mix.wav
+printf '[general]\ndrivers = wave\n[wave]\nfile = %s\n' "$mix" >"$XDG_DATA_HOME/alsoft.conf"
+export ALSOFT_CONF=$XDG_DATA_HOME/alsoft.conf
 
 timeout --preserve-status 240 "$game" &
 running=$!
@@ -37,3 +41,6 @@ click_until 1224 672 'Level 01 Waves' # The wave button
 kill -TERM $running
 wait $running || fail "Closing the window ended the game with code $?"
 ! grep 'error:' "$profile/game.log" || fail "Errors were logged"
+! grep 'There is no sound' "$profile/game.log" || fail "A sound, or the sound device, is missing"
+loudness=$(sox "$mix" -n stat 2>&1 | awk '/^RMS +amplitude/ { print $3 }')
+awk -v rms="${loudness:-0}" 'BEGIN { exit !(rms > 0.005) }' || fail "The game was silent (RMS ${loudness:-none})"

@@ -23,6 +23,7 @@ void buildYearButton(Object& object) {
     year.btn = object.add<Button>();
     year.btn->face = face;
     year.btn->disabled.tint = Color::hex(0x4a6a9a);
+    skin::addPressFeedback(*year.btn, "sound/select");
     year.txt = skin::addLabel(object, "Label", Layout::fill({6, 6, 6, 3}), skin::caption);
 }
 
