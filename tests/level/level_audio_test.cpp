@@ -82,7 +82,7 @@ TEST(LevelAudio, TheVoicesSpeakTheChosenLanguageWhereThereAreRecordings) {
     for (const auto& [chosen, voices] :
          {std::pair{"German", "German"}, {"Russian", "Russian"}, {"French", "English"}}) {
         const TestBattle game({.prepare = [&](DataManager&) { store().setString("LanguageSelected", chosen); }});
-        EXPECT_EQ(*Managers::engineAudio.LangSelected, voices) << chosen;
+        EXPECT_EQ(Managers::engineAudio->LangSelected, voices) << chosen;
     }
 }
 
