@@ -34,6 +34,33 @@ TEST(AudioSource, AClipTakesItsRealTimeWithoutADevice) {
     EXPECT_EQ(source.position(), 0);
 }
 
+TEST(AudioSource, PitchSetsThePaceStopStartsOverAndOneShotsGoTheirOwnWay) {
+    TestEngine game;
+    auto& source = createObject("source").add<AudioSource>(AudioClip(&oneSecond));
+    source.pitch = 2;
+    source.play();
+    game.wait(0.2f);
+    EXPECT_NEAR(source.position(), 0.4f, 1e-3f);
+    source.playOneShot(source.clip);
+    game.wait(0.3f);
+    EXPECT_TRUE(source.isPlaying()) << "the one-shot goes on after the clip";
+    EXPECT_EQ(source.position(), 0);
+    game.wait(0.2f);
+    EXPECT_FALSE(source.isPlaying());
+
+    source.pitch = 1;
+    source.play();
+    game.wait(0.4f);
+    source.stop();
+    EXPECT_FALSE(source.isPlaying());
+    source.play();
+    game.wait(0.1f);
+    EXPECT_NEAR(source.position(), 0.1f, 1e-3f);
+    source.setEnabled(false);
+    EXPECT_FALSE(source.isPlaying());
+    EXPECT_THROW(mixer().setParameter("masterVolume", 0), std::invalid_argument);
+}
+
 TEST(AudioSource, TheDeviceHearsEachVoiceAtItsGroupsVolumeUntilTheSourceGoes) {
     RecordingDevice device;
     TestEngine game({.audio = &device});
