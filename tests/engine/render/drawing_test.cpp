@@ -9,13 +9,10 @@
 #include "engine/render/trail_renderer.h"
 #include "engine/storage/resources.h"
 #include "support/log_watch.h"
+#include "support/print_pixel.h"
 #include "support/temp_folder.h"
 
 namespace ember {
-
-void PrintTo(Pixel pixel, std::ostream* out) {
-    *out << fmt::format("({}, {}, {}, {})", pixel.r, pixel.g, pixel.b, pixel.a);
-}
 
 namespace {
 
