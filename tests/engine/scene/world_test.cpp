@@ -108,6 +108,29 @@ TEST_F(WorldTest, AnInactiveBranchRestsAndStartsOnlyWhenActivated) {
 
     parent.setActive(true);
     EXPECT_THAT(frame(), ElementsAre("child start", "child step", "child frame", "child late"));
+    trace.clear();
+    parent.setActive(false);
+    parent.setActive(true);
+    EXPECT_THAT(trace, ElementsAre("child disable", "child enable"));
+}
+
+TEST_F(WorldTest, ObjectsAreFoundByNameAndTagOnlyWhileActiveTheOldestFirst) {
+    Object& first = createObject("crate");
+    first.tag = "Loot";
+    Object& hidden = createObject("hidden");
+    hidden.tag = "Loot";
+    hidden.setActive(false);
+    Object& parent = createObject("parent");
+    Object& second = parent.addChild("crate");
+    second.tag = "Loot";
+
+    EXPECT_EQ(world.findByName("crate"), &first);
+    EXPECT_EQ(world.findByTag("Loot"), &first);
+    EXPECT_THAT(world.findAllByTag("Loot"), ElementsAre(&first, &second));
+    parent.setActive(false);
+    EXPECT_THAT(world.findAllByTag("Loot"), ElementsAre(&first));
+    EXPECT_EQ(world.findByName("hidden"), nullptr);
+    EXPECT_EQ(world.findByTag("Nothing"), nullptr);
 }
 
 TEST_F(WorldTest, ARoutineEndsWhenStoppedOrWithItsOwnerOrItsError) {
