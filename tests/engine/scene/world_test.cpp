@@ -207,6 +207,20 @@ TEST_F(WorldTest, ABackgroundLoadWaitsForLeaveAndSparesWhatIsKept) {
     EXPECT_THROW(world.loadScene("nowhere"), std::invalid_argument);
 }
 
+TEST_F(WorldTest, ABackgroundLoadShowsItsProgressPieceByPieceWhileTheOldSceneGoesOn) {
+    const auto piece = [] { return std::make_shared<int>(0); };
+    world.addScene("next", {[] {}, {piece, piece}});
+    probe("old");
+    const auto load = world.loadSceneInBackground("next");
+    std::vector<float> progress;
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_THAT(frame(), testing::Contains("old frame"));
+        progress.push_back(load->progress);
+    }
+    EXPECT_THAT(progress, ElementsAre(testing::FloatEq(0.3f), testing::FloatEq(0.6f), SceneLoad::ready, 1));
+    EXPECT_FALSE(world.findByName("old"));
+}
+
 TEST_F(WorldTest, ABroadcastSkipsListenersRemovedOrAddedMeanwhile) {
     Probe& a = probe("a");
     Probe& b = probe("b");
