@@ -189,8 +189,9 @@ TEST_F(WorldTest, DelayedDestructionCountsGameTimeAndAStaleRefNeverRevives) {
 TEST_F(WorldTest, ABackgroundLoadWaitsForLeaveAndSparesWhatIsKept) {
     int preloads = 0;
     world.addScene("next", {[&] { probe("new"); }, {[&] { return std::make_shared<int>(++preloads); }}});
-    createObject("kept").keepAcrossScenes();
-    createObject("old");
+    const Ref<Object> kept = createObject("kept");
+    kept->keepAcrossScenes();
+    const Ref<Object> old = createObject("old");
 
     const auto load = world.loadSceneInBackground("next");
     load->allowActivation = false;
@@ -204,6 +205,8 @@ TEST_F(WorldTest, ABackgroundLoadWaitsForLeaveAndSparesWhatIsKept) {
     EXPECT_TRUE(load->isDone());
     EXPECT_EQ(world.activeScene(), "next");
     EXPECT_TRUE(world.findByName("kept") && world.findByName("new") && !world.findByName("old"));
+    EXPECT_TRUE(kept);
+    EXPECT_FALSE(old) << "a handle into an unloaded scene is stale";
     EXPECT_THROW(world.loadScene("nowhere"), std::invalid_argument);
 }
 
