@@ -16,8 +16,8 @@ using testing::ElementsAre;
 TEST(Random, DrawsTheSameNumbersEverywhereAndCopyingSavesItsState) {
     // Saved waves and replays hold seeds, so a change of these numbers breaks them.
     Random random(1);
-    std::vector<int> drawn;
-    for (int i = 0; i < 5; ++i) drawn.push_back(random.range(0, 1000));
+    std::vector<int> drawn(5);
+    for (int& number : drawn) number = random.range(0, 1000);
     EXPECT_THAT(drawn, ElementsAre(328, 417, 28, 458, 251));
 
     const Random saved = random;
@@ -93,7 +93,7 @@ TEST(Messenger, CarriesUpToThreeTypedArgumentsAndRefusesABroadcastNobodyHears) {
 }
 
 struct Watcher : Component {
-    void onApplicationPause(bool paused) override { heard.push_back(paused ? "lost" : "regained"); }
+    void onApplicationPause(bool paused) override { heard.emplace_back(paused ? "lost" : "regained"); }
     void onApplicationQuit() override { heard.emplace_back("quit"); }
     void onDestroy() override { heard.emplace_back("destroy"); }
 
