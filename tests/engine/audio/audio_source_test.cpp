@@ -1,7 +1,9 @@
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include "engine/audio/audio_source.h"
+#include "engine/storage/files.h"
 #include "support/test_engine.h"
+#include "support/throws.h"
 
 namespace ember {
 namespace {
@@ -14,6 +16,26 @@ struct RecordingDevice : AudioDevice {
 
     std::vector<Voice> voices;
 };
+
+TEST(AudioClip, IsFoundByResourcePathAndKnowsItsLengthUndecoded) {
+    const TempFolder folder;
+    makeFolder(folder / "sound");
+    const auto command =
+        fmt::format("sox -n -r 22050 -c 1 '{}' synth 0.5 sine 440", (folder / "sound/tone.ogg").string());
+    ASSERT_EQ(std::system(command.c_str()), 0);
+    writeFile(folder / "sound/broken.wav", "RIFF....WAVEfmt ");
+    const Resources assets(folder.path());
+
+    const AudioClip tone = findClip("sound/tone");
+    ASSERT_TRUE(tone);
+    EXPECT_EQ(tone.name(), "tone");
+    EXPECT_NEAR(tone.length(), 0.5f, 0.001f);
+    EXPECT_EQ(findClip("sound/tone"), tone) << "described once";
+    EXPECT_FALSE(findClip("sound/absent"));
+    EXPECT_FALSE(loadClip("sound/absent"));
+    EXPECT_TRUE(logWatch().saw("sound/absent"));
+    EXPECT_THAT([] { findClip("sound/broken"); }, throwsWith("broken.wav"));
+}
 
 TEST(AudioSource, AClipTakesItsRealTimeWithoutADevice) {
     TestEngine game;
