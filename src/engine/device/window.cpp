@@ -89,6 +89,10 @@ bool Window::isMinimised() const {
     return native_->has(SDL_WINDOW_MINIMIZED);
 }
 
+bool Window::isFullScreen() const {
+    return native_->has(SDL_WINDOW_FULLSCREEN);
+}
+
 void Window::setIcon(const Bitmap& icon) {
     SDL_SetWindowIcon(native_->window.get(), surfaceOver(icon).get());
 }

@@ -35,6 +35,7 @@ public:
     /// On a dense display there are more pixels than points.
     Vec2 pixelSize() const;
     bool isMinimised() const;
+    bool isFullScreen() const;
     void setIcon(const Bitmap& icon);
     void keepDisplayAwake(bool awake);
 

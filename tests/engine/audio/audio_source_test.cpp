@@ -1,7 +1,9 @@
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include "engine/audio/audio_source.h"
+#include "engine/storage/files.h"
 #include "support/test_engine.h"
+#include "support/throws.h"
 
 namespace ember {
 namespace {
@@ -14,6 +16,26 @@ struct RecordingDevice : AudioDevice {
 
     std::vector<Voice> voices;
 };
+
+TEST(AudioClip, IsFoundByResourcePathAndKnowsItsLengthUndecoded) {
+    const TempFolder folder;
+    makeFolder(folder / "sound");
+    const auto command =
+        fmt::format("sox -n -r 22050 -c 1 '{}' synth 0.5 sine 440", (folder / "sound/tone.ogg").string());
+    ASSERT_EQ(std::system(command.c_str()), 0);
+    writeFile(folder / "sound/broken.wav", "RIFF....WAVEfmt ");
+    const Resources assets(folder.path());
+
+    const AudioClip tone = findClip("sound/tone");
+    ASSERT_TRUE(tone);
+    EXPECT_EQ(tone.name(), "tone");
+    EXPECT_NEAR(tone.length(), 0.5f, 0.001f);
+    EXPECT_EQ(findClip("sound/tone"), tone) << "described once";
+    EXPECT_FALSE(findClip("sound/absent"));
+    EXPECT_FALSE(loadClip("sound/absent"));
+    EXPECT_TRUE(logWatch().saw("sound/absent"));
+    EXPECT_THAT([] { findClip("sound/broken"); }, throwsWith("broken.wav"));
+}
 
 TEST(AudioSource, AClipTakesItsRealTimeWithoutADevice) {
     TestEngine game;
@@ -32,6 +54,33 @@ TEST(AudioSource, AClipTakesItsRealTimeWithoutADevice) {
     game.wait(0.2f);
     EXPECT_FALSE(source.isPlaying());
     EXPECT_EQ(source.position(), 0);
+}
+
+TEST(AudioSource, PitchSetsThePaceStopStartsOverAndOneShotsGoTheirOwnWay) {
+    TestEngine game;
+    auto& source = createObject("source").add<AudioSource>(AudioClip(&oneSecond));
+    source.pitch = 2;
+    source.play();
+    game.wait(0.2f);
+    EXPECT_NEAR(source.position(), 0.4f, 1e-3f);
+    source.playOneShot(source.clip);
+    game.wait(0.3f);
+    EXPECT_TRUE(source.isPlaying()) << "the one-shot goes on after the clip";
+    EXPECT_EQ(source.position(), 0);
+    game.wait(0.2f);
+    EXPECT_FALSE(source.isPlaying());
+
+    source.pitch = 1;
+    source.play();
+    game.wait(0.4f);
+    source.stop();
+    EXPECT_FALSE(source.isPlaying());
+    source.play();
+    game.wait(0.1f);
+    EXPECT_NEAR(source.position(), 0.1f, 1e-3f);
+    source.setEnabled(false);
+    EXPECT_FALSE(source.isPlaying());
+    EXPECT_THROW(mixer().setParameter("masterVolume", 0), std::invalid_argument);
 }
 
 TEST(AudioSource, TheDeviceHearsEachVoiceAtItsGroupsVolumeUntilTheSourceGoes) {

@@ -98,6 +98,27 @@ TEST(Documents, MalformedOnesAreRefusedByName) {
         EXPECT_THAT([&] { parseJson(text, "level.json"); }, throwsWith("level.json"));
 }
 
+TEST(Documents, WrittenOnesReadBackAsTheyWere) {
+    pugi::xml_document document;
+    pugi::xml_node root = document.append_child("UserData");
+    addTextElement(root, "Name", "<Ж & \"x\">");
+    addAttribute(addTextElement(root, "Coins", "12"), "kind", "a'b");
+    const std::string text = writeXml(document);
+    EXPECT_THAT(text, testing::StartsWith("<?xml version=\"1.0\" encoding=\"utf-16\"?>\n<UserData>\n  <Name>"));
+    const auto again = parseXml(text);
+    EXPECT_EQ(textOf(elementsNamed(again, "Name").at(0)), "<Ж & \"x\">");
+    EXPECT_EQ(requiredAttribute(elementsNamed(again, "Coins").at(0), "kind"), "a'b");
+    EXPECT_THAT([&] { requiredAttribute(again.first_child(), "kind"); }, throwsWith("kind"));
+
+    Json json;
+    json["z"] = 1;
+    json["a"] = "\xff";
+    json["m"] = jsonNumber(1.1f);
+    EXPECT_EQ(writeJson(json), "{\"z\":1,\"a\":\"\uFFFD\",\"m\":1.1}");
+    json["a"] = "Ж";
+    EXPECT_EQ(parseJson(writeJson(json)), json);
+}
+
 TEST(Documents, TextIsUtf8WhateverIsDeclaredAndIsNotTrimmed) {
     const auto document = parseXml(
         "\xEF\xBB\xBF<?xml version='1.0' encoding='utf-16'?><r><t> Ж &lt;<![CDATA[<b>]]></t><g><t> </t></g></r>");

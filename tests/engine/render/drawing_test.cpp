@@ -9,13 +9,11 @@
 #include "engine/render/trail_renderer.h"
 #include "engine/storage/resources.h"
 #include "support/log_watch.h"
+#include "support/print_pixel.h"
 #include "support/temp_folder.h"
+#include "support/test_engine.h"
 
 namespace ember {
-
-void PrintTo(Pixel pixel, std::ostream* out) {
-    *out << fmt::format("({}, {}, {}, {})", pixel.r, pixel.g, pixel.b, pixel.a);
-}
 
 namespace {
 
@@ -262,6 +260,39 @@ TEST_F(Drawing, ABrokenMeshIsReportedAndTheRestIsDrawn) {
     EXPECT_EQ(seenAt({1, 1}), red);
     EXPECT_EQ(seenAt({3, 3}), black);
     EXPECT_EQ(seenAt({-3, 0}), white);
+}
+
+TEST_F(Drawing, APicturesPixelsAreReadFromTheBottomRowUp) {
+    ship("grid.png", quarters());
+    const std::vector<Pixel> pixels = Bitmap::load(folder / "grid.png").pixelsFromBottom();
+    ASSERT_EQ(pixels.size(), 32u * 32);
+    EXPECT_EQ(pixels[0], blue);
+    EXPECT_EQ(pixels[31], white);
+    EXPECT_EQ(pixels[32 * 31], red);
+    EXPECT_EQ(pixels[32 * 32 - 1], green);
+}
+
+TEST_F(Drawing, ImmediateLinesAndLabelsLastOneFrame) {
+    window.size = {1280, 720};
+    const Resources assets(bakedAssets());
+    const Fonts fonts;
+    overlay().line({-10, 1.0f / 144}, {10, 1.0f / 144}, Color::hex(0xff0000));
+    overlay().label("FPS 60");
+    overlay().label("Wave 3");
+    shoot();
+    EXPECT_EQ(seenAt({0, 0}), red);
+    EXPECT_EQ(seenAt({0, 0.1f}), black);
+    const auto litIn = [&](int top, int bottom) {
+        int lit = 0;
+        for (int row = top; row < bottom; ++row)
+            for (int x = 0; x < 200; ++x) lit += shot.at(x, row) == white;
+        return lit;
+    };
+    EXPECT_GT(litIn(0, 30), 20) << "the first label in the upper left corner";
+    EXPECT_GT(litIn(30, 60), 20) << "the second under it";
+
+    run(0.01f);
+    EXPECT_EQ(compose().drawCalls(), 0u);
 }
 
 TEST_F(Drawing, TheOverlayLastsOneFrameAndGizmosNeedASelection) {

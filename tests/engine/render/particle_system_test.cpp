@@ -84,6 +84,34 @@ TEST_F(Particles, AFastObjectLeavesAnEvenTrailButNoneWhenItIsPutElsewhere) {
     for (int i = 0; i < 4; ++i) EXPECT_NEAR(trail[i].x, i, 0.01);
 }
 
+TEST_F(Particles, SizeAndColourFollowTheirCurvesOverLifeAndLightOnlyAdds) {
+    emitter.add<ParticleSystem>(ParticleSettings{
+        .additive = 1,
+        .playOnEnable = true,
+        .bursts = {{1}},
+        .lifetime = 2,
+        .size = 4,
+        .sizeOverLife = {{0, 1}, {1, 0.5f}},
+        .colorOverLife = {{0, Color::hex(0xff0000)}, {0.5f, Color::hex(0x0000ff)}, {1, Color::hex(0)}}});
+    const auto seen = [&] {
+        const auto vertices = compose().vertices();
+        EXPECT_EQ(vertices.size(), 4u);
+        return std::pair{distance(vertices[0].position, vertices[1].position), vertices[0].tint};
+    };
+    run(0.01f);
+    EXPECT_NEAR(seen().first, 40, 0.5f) << "four units of ten pixels";
+    EXPECT_EQ(seen().second, Tint(Color::hex(0xff0000), 1));
+    EXPECT_EQ(seen().second.a, 0) << "additive light covers nothing";
+
+    run(0.5f);
+    EXPECT_NEAR(seen().first, 35, 0.5f);
+    EXPECT_NEAR(seen().second.r, 128, 3);
+    EXPECT_NEAR(seen().second.b, 128, 3);
+    run(0.5f);
+    EXPECT_NEAR(seen().first, 30, 0.5f);
+    EXPECT_EQ(seen().second, Tint(Color::hex(0x0000ff), 1));
+}
+
 TEST_F(Particles, OnlyRealTimeSystemsGoOnDuringAPause) {
     ParticleSettings snow{.loop = true, .playOnEnable = true, .prewarm = true, .rate = 10, .lifetime = 4};
     auto& stopped = emitter.add<ParticleSystem>(snow);

@@ -108,6 +108,29 @@ TEST_F(WorldTest, AnInactiveBranchRestsAndStartsOnlyWhenActivated) {
 
     parent.setActive(true);
     EXPECT_THAT(frame(), ElementsAre("child start", "child step", "child frame", "child late"));
+    trace.clear();
+    parent.setActive(false);
+    parent.setActive(true);
+    EXPECT_THAT(trace, ElementsAre("child disable", "child enable"));
+}
+
+TEST_F(WorldTest, ObjectsAreFoundByNameAndTagOnlyWhileActiveTheOldestFirst) {
+    Object& first = createObject("crate");
+    first.tag = "Loot";
+    Object& hidden = createObject("hidden");
+    hidden.tag = "Loot";
+    hidden.setActive(false);
+    Object& parent = createObject("parent");
+    Object& second = parent.addChild("crate");
+    second.tag = "Loot";
+
+    EXPECT_EQ(world.findByName("crate"), &first);
+    EXPECT_EQ(world.findByTag("Loot"), &first);
+    EXPECT_THAT(world.findAllByTag("Loot"), ElementsAre(&first, &second));
+    parent.setActive(false);
+    EXPECT_THAT(world.findAllByTag("Loot"), ElementsAre(&first));
+    EXPECT_EQ(world.findByName("hidden"), nullptr);
+    EXPECT_EQ(world.findByTag("Nothing"), nullptr);
 }
 
 TEST_F(WorldTest, ARoutineEndsWhenStoppedOrWithItsOwnerOrItsError) {
@@ -166,8 +189,9 @@ TEST_F(WorldTest, DelayedDestructionCountsGameTimeAndAStaleRefNeverRevives) {
 TEST_F(WorldTest, ABackgroundLoadWaitsForLeaveAndSparesWhatIsKept) {
     int preloads = 0;
     world.addScene("next", {[&] { probe("new"); }, {[&] { return std::make_shared<int>(++preloads); }}});
-    createObject("kept").keepAcrossScenes();
-    createObject("old");
+    const Ref<Object> kept = createObject("kept");
+    kept->keepAcrossScenes();
+    const Ref<Object> old = createObject("old");
 
     const auto load = world.loadSceneInBackground("next");
     load->allowActivation = false;
@@ -181,7 +205,23 @@ TEST_F(WorldTest, ABackgroundLoadWaitsForLeaveAndSparesWhatIsKept) {
     EXPECT_TRUE(load->isDone());
     EXPECT_EQ(world.activeScene(), "next");
     EXPECT_TRUE(world.findByName("kept") && world.findByName("new") && !world.findByName("old"));
+    EXPECT_TRUE(kept);
+    EXPECT_FALSE(old) << "a handle into an unloaded scene is stale";
     EXPECT_THROW(world.loadScene("nowhere"), std::invalid_argument);
+}
+
+TEST_F(WorldTest, ABackgroundLoadShowsItsProgressPieceByPieceWhileTheOldSceneGoesOn) {
+    const auto piece = [] { return std::make_shared<int>(0); };
+    world.addScene("next", {[] {}, {piece, piece}});
+    probe("old");
+    const auto load = world.loadSceneInBackground("next");
+    std::vector<float> progress;
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_THAT(frame(), testing::Contains("old frame"));
+        progress.push_back(load->progress);
+    }
+    EXPECT_THAT(progress, ElementsAre(testing::FloatEq(0.3f), testing::FloatEq(0.6f), SceneLoad::ready, 1));
+    EXPECT_FALSE(world.findByName("old"));
 }
 
 TEST_F(WorldTest, ABroadcastSkipsListenersRemovedOrAddedMeanwhile) {

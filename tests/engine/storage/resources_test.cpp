@@ -27,6 +27,23 @@ TEST(Resources, AreFoundByNameAndNeverOutsideTheirFolder) {
     }
 }
 
+TEST(Files, AreListedByExtensionReplacedWholeAndNamedWhenTheyFail) {
+    const TempFolder folder;
+    makeFolder(folder / "items/nested");
+    for (const char* name : {"b.xml", "a.xml", "notes.txt", "nested/c.xml"}) writeFile(folder / "items" / name, name);
+    writeFile(folder / "items/a.xml", "again");
+    EXPECT_THAT(listFiles(folder / "items", ".xml"),
+                testing::ElementsAre(folder / "items/a.xml", folder / "items/b.xml"));
+    EXPECT_EQ(readFile(folder / "items/a.xml"), "again");
+    appendToFile(folder / "items/a.xml", " and on");
+    EXPECT_EQ(readFile(folder / "items/a.xml"), "again and on");
+    EXPECT_EQ(std::ranges::distance(std::filesystem::directory_iterator(folder / "items")), 4) << "no drafts are left";
+
+    EXPECT_THAT([&] { readFile(folder / "items/absent.xml"); }, throwsWith("items/absent.xml"));
+    EXPECT_THAT([&] { writeFile(folder / "missing/a.xml", ""); }, throwsWith("missing/a.xml"));
+    EXPECT_THAT([&] { listFiles(folder / "missing", ".xml"); }, throwsWith("missing"));
+}
+
 TEST(Platform, AProfileThatCannotBeMadeIsNamed) {
     const TempFolder folder;
     writeFile(folder / "file", "");

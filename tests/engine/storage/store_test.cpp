@@ -43,6 +43,23 @@ TEST_F(StoreFile, KeepsTextsAndIntegersApartAcrossRuns) {
     EXPECT_EQ(second.getString("number", "fallback"), "fallback");
 }
 
+TEST_F(StoreFile, AKeyThatIsDeletedIsGoneAfterTheNextFlush) {
+    {
+        Store store(file);
+        store.setInt("kept", 1);
+        store.setString("dropped", "x");
+        store.flush();
+        EXPECT_TRUE(store.has("dropped"));
+        store.remove("dropped");
+        store.remove("never there");
+        EXPECT_FALSE(store.has("dropped"));
+        EXPECT_EQ(store.getString("dropped", "fallback"), "fallback");
+    }
+    const Store reopened(file);
+    EXPECT_THAT(reopened.keys(), ElementsAre("kept"));
+    EXPECT_TRUE(reopened.has("kept"));
+}
+
 TEST_F(StoreFile, ChangesReachTheFileOnlyWithAFlush) {
     Store store(file);
     store.setInt("a", 1);

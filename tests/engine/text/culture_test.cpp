@@ -21,6 +21,10 @@ TEST(Cultures, WriteDatesTimesAndDecimalsTheirOwnWay) {
         EXPECT_EQ(formatFixed(60, 2, expected.culture), expected.number);
     }
     EXPECT_EQ(languageNameOf("de-AT"), "German");
+    EXPECT_EQ(languageNameOf("fa-IR"), "Farsi");
+    EXPECT_EQ(languageCodeOf("German"), "de");
+    EXPECT_EQ(languageCodeOf("Farsi"), "fa");
+    EXPECT_EQ(languageCodeOf("Klingon"), std::nullopt);
     EXPECT_EQ(toLowerCase("ДАРОМ Free"), "даром free");
 }
 

@@ -121,5 +121,80 @@ TEST_F(PointerTest, AToggleGroupKeepsOneOnAndASliderSnapsToWholeNumbers) {
     EXPECT_EQ(slider.value(), 0);
 }
 
+/// Writes down every pointer event that reaches its object, with the pointer's id.
+struct Recorder : Component, PressHandler, ClickHandler, HoverHandler, DragHandler, DropHandler, SelectHandler {
+    explicit Recorder(std::vector<std::string>& trace) : events(trace) {}
+
+    void note(const char* what, const PointerEvent& event) {
+        events.push_back(fmt::format("{} {} {}", object().name, what, event.pointerId));
+    }
+    void onPointerDown(const PointerEvent& event) override { note("down", event); }
+    void onPointerUp(const PointerEvent& event) override { note("up", event); }
+    void onPointerClick(const PointerEvent& event) override { note("click", event); }
+    void onPointerEnter(const PointerEvent& event) override { note("enter", event); }
+    void onPointerExit(const PointerEvent& event) override { note("exit", event); }
+    void onBeginDrag(const PointerEvent& event) override { note("begin", event); }
+    void onDrag(const PointerEvent&) override {}
+    void onEndDrag(const PointerEvent& event) override { note("end", event); }
+    void onDrop(const PointerEvent& event) override { note("drop", event); }
+    void onSelect() override { events.push_back(object().name + " select"); }
+    void onDeselect() override { events.push_back(object().name + " deselect"); }
+
+    std::vector<std::string>& events;
+};
+
+TEST_F(PointerTest, EachEventReachesItsObjectInTurnWithThePointersId) {
+    target(canvas, "a", Layout::centred({100, 100}, {-200, 0})).add<Recorder>(clicks);
+    target(canvas, "b", Layout::centred({100, 100}, {200, 0})).add<Recorder>(clicks);
+
+    game.moveTo({440, 360});
+    game.clickAt({440, 360});
+    game.drag({440, 360}, {840, 360});
+    EXPECT_THAT(clicks, ElementsAre("a enter -1", "a select", "a down -1", "a up -1", "a click -1", "a down -1",
+                                    "a exit -1", "a begin -1", "b enter -1", "a up -1", "b drop -1", "a end -1"));
+
+    clicks.clear();
+    game.touch(2, TouchPhase::Began, {840, 360});
+    game.touch(2, TouchPhase::Ended, {840, 360});
+    EXPECT_THAT(clicks, ElementsAre("b exit -1", "b enter 2", "a deselect", "b select", "b down 2", "b up 2",
+                                    "b click 2", "b exit 2"));
+}
+
+TEST_F(PointerTest, ARaycastFilterLetsThePointerThroughWhereItSaysSo) {
+    /// Takes the pointer only on its left half, as a round button takes it only inside its circle.
+    struct LeftHalf : Component, RaycastFilter {
+        bool takesPointerAt(Vec2 point) const override { return point.x < 640; }
+    };
+    button(canvas, "under", Layout::centred({300, 100}));
+    button(canvas, "over", Layout::centred({200, 100})).object().add<LeftHalf>();
+    game.clickAt({600, 360});
+    game.clickAt({680, 360});
+    EXPECT_THAT(clicks, ElementsAre("over", "under"));
+}
+
+TEST_F(PointerTest, AScrollbarShowsTheVisibleShareAndScrollsItsView) {
+    Object& viewport = target(canvas, "list", Layout::centred({200, 200}));
+    viewport.add<Clip>();
+    Object& content = addRect(viewport, "content", Layout::at(anchor::top, {}, {200, 800}));
+    auto& view = viewport.add<ScrollView>();
+    view.content = rectOf(content);
+    Object& track = target(canvas, "track", Layout::centred({20, 200}, {110, 0}));
+    auto& bar = track.add<Scrollbar>();
+    bar.view = view;
+    bar.handle = rectOf(addRect(track, "handle"));
+    game.frame();
+    EXPECT_FLOAT_EQ(bar.handle->worldBounds().height(), 50);
+    EXPECT_FLOAT_EQ(bar.handle->worldBounds().max.y, 460) << "at the top, where the content starts";
+
+    game.clickAt({750, 260});
+    EXPECT_FLOAT_EQ(view.normalizedPosition().y, 0);
+    game.frame();
+    EXPECT_FLOAT_EQ(bar.handle->worldBounds().min.y, 260);
+
+    rectOf(content).setSizeDelta({200, 150});
+    game.frame();
+    EXPECT_FALSE(bar.handle->object().isActive()) << "everything fits";
+}
+
 }  // namespace
 }  // namespace ember

@@ -1,0 +1,81 @@
+#include <SDL2/SDL.h>
+#include <gmock/gmock.h>
+
+#include "engine/device/window.h"
+
+namespace ember {
+namespace {
+
+using testing::ElementsAre;
+
+/// Chooses SDL's display without a screen for as long as it lives.
+struct OffscreenDisplay {
+    OffscreenDisplay() { SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen"); }
+    OffscreenDisplay(const OffscreenDisplay&) = delete;
+    ~OffscreenDisplay() { SDL_ResetHint(SDL_HINT_VIDEODRIVER); }
+};
+
+/// A window on that display, to which the test sends what a window system would.
+struct WindowTest : testing::Test, OffscreenDisplay {
+    static void send(SDL_Event event) { ASSERT_EQ(SDL_PushEvent(&event), 1) << SDL_GetError(); }
+
+    static void sendKey(SDL_Keycode key, SDL_Scancode code, bool down, bool repeat = false) {
+        SDL_Event event{};
+        event.type = down ? SDL_KEYDOWN : SDL_KEYUP;
+        event.key.state = down ? SDL_PRESSED : SDL_RELEASED;
+        event.key.repeat = repeat ? 1 : 0;
+        event.key.keysym.sym = key;
+        event.key.keysym.scancode = code;
+        send(event);
+    }
+
+    static void sendWindowEvent(SDL_WindowEventID what) {
+        SDL_Event event{};
+        event.type = SDL_WINDOWEVENT;
+        event.window.event = static_cast<Uint8>(what);
+        send(event);
+    }
+
+    Window window{"Emberline"};
+};
+
+TEST_F(WindowTest, F11SwitchesToTheFullScreenAndBackButAHeldKeyDoesNotFlicker) {
+    EXPECT_FALSE(window.isFullScreen());
+    sendKey(SDLK_F11, SDL_SCANCODE_F11, true);
+    sendKey(SDLK_F11, SDL_SCANCODE_F11, true, true);
+    sendKey(SDLK_F11, SDL_SCANCODE_F11, false);
+    window.poll();
+    EXPECT_TRUE(window.isFullScreen());
+
+    sendKey(SDLK_F11, SDL_SCANCODE_F11, true);
+    window.poll();
+    EXPECT_FALSE(window.isFullScreen());
+}
+
+TEST_F(WindowTest, LosingFocusOrBeingMinimisedIsOnePauseUntilFocusReturns) {
+    sendWindowEvent(SDL_WINDOWEVENT_FOCUS_LOST);
+    sendWindowEvent(SDL_WINDOWEVENT_MINIMIZED);
+    EXPECT_THAT(window.poll().pauses, ElementsAre(true));
+    sendWindowEvent(SDL_WINDOWEVENT_FOCUS_GAINED);
+    sendWindowEvent(SDL_WINDOWEVENT_FOCUS_GAINED);
+    EXPECT_THAT(window.poll().pauses, ElementsAre(false));
+}
+
+TEST_F(WindowTest, KeysAndTheCloseButtonReachTheGame) {
+    sendKey(SDLK_a, SDL_SCANCODE_A, true);
+    sendKey(SDLK_AC_BACK, SDL_SCANCODE_AC_BACK, true);
+    sendKey(SDLK_a, SDL_SCANCODE_A, true, true);
+    sendKey(SDLK_F11, SDL_SCANCODE_F11, false);
+    SDL_Event close{};
+    close.type = SDL_QUIT;
+    send(close);
+
+    const Window::Events& events = window.poll();
+    EXPECT_TRUE(events.closed);
+    ASSERT_EQ(events.input.size(), 2u);
+    EXPECT_EQ(std::get<KeyChanged>(events.input[0]).key, Key::A);
+    EXPECT_EQ(std::get<KeyChanged>(events.input[1]).key, Key::Escape) << "the device's back key";
+}
+
+}  // namespace
+}  // namespace ember
