@@ -15,9 +15,10 @@ using namespace ember;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t size) {
     // What it logs for a malformed file is no fault, and would only drown the fuzzer's report.
-    static const Log quiet([](LogLevel, std::string_view) {});
+    [[maybe_unused]] static const Log& quiet = *new Log([](LogLevel, std::string_view) {});
     static TempFolder data;
-    static TestEngine game;
+    // Never ended: the engine's own statics may go before it at the exit.
+    static TestEngine& game = *new TestEngine;
     static const std::filesystem::path library = data.path().string() + InventoryManager::DIRECTORY_PATH_TO_LIBRARY;
     static const bool ready = [] {
         folders().data = data.path();

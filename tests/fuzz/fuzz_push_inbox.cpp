@@ -11,10 +11,11 @@ using namespace ember;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t size) {
     static int errors = 0;
-    static const Log countingErrors([](LogLevel level, std::string_view message) {
+    // Never ended: the engine's own statics may go before it at the exit.
+    [[maybe_unused]] static const Log& countingErrors = *new Log([](LogLevel level, std::string_view message) {
         if (level == LogLevel::Error && ++errors == 1) fmt::print(stderr, "{}\n", message);
     });
-    static TestGame game;
+    static TestGame& game = *new TestGame;
     static DataManager& data = game.data();
     static int count = 0;
 

@@ -3,6 +3,7 @@
 // companions agree with it; the next start must find exactly that.
 
 #include <fcntl.h>
+#include <fmt/ranges.h>
 #include <poll.h>
 #include <signal.h>
 #include <spawn.h>
@@ -124,10 +125,9 @@ public:
         }
         if (!WIFSIGNALED(status)) throw TrialFailure("The saver ended by itself:\n" + lines_);
         const auto last = lines_.rfind("round ");
-        return last == std::string::npos
-                   ? 0
-                   : parseInt(std::string_view(lines_).substr(last + 6, lines_.find('\n', last) - last - 6))
-                         .value_or(-1);
+        if (last == std::string::npos) return 0;
+        const auto number = last + std::string_view("round ").size();
+        return parseInt(std::string_view(lines_).substr(number, lines_.find('\n', number) - number)).value_or(-1);
     }
 
 private:
@@ -173,7 +173,10 @@ void saveWithoutEnd(const std::filesystem::path& profile, int firstRound) {
         scoreOf(data) = std::to_string(round);
         data.ModifyUserDataLevels = true;
         data.SaveUserDataLevels(true);
-        if (data.ModifyUserData || data.ModifyUserDataLevels || !log.errors().empty()) std::_Exit(4);
+        if (data.ModifyUserData || data.ModifyUserDataLevels || !log.errors().empty()) {
+            fmt::print(stderr, "The saver could not save round {}. {}\n", round, fmt::join(log.errors(), "\n"));
+            std::_Exit(EXIT_FAILURE);
+        }
     }
 }
 

@@ -48,10 +48,20 @@ private:
         game_.reset();
         game_ = std::make_unique<TestGame>(TestSetup{.seed = static_cast<int>(random_() % 1000), .profile = profile_});
         game_->frameSeconds = frameSeconds;
-        ++starts_;
+        if (starts_++ == 0) openEveryLevel();
         world().loadScene("SplashScene");
         game_->frame();
         enteredScene();
+    }
+
+    /// As for a player far into the campaign, so that the map leads into every level.
+    void openEveryLevel() {
+        DataManager& data = game_->data();
+        LevelProgress& levels = data.Dictionary_LevelData;
+        for (auto level = levels.begin(); level != levels.end(); ++level)
+            level.value().Status = DataManagerDefine::STR_OPEN;
+        data.ModifyUserDataLevels = true;
+        data.SaveUserDataLevels(false);
     }
 
     void enteredScene() {

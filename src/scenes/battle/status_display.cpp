@@ -39,10 +39,10 @@ void addStatusBar(EngineLevel& level, Object& topBar) {
 
 /// A message on a dark strip that is there only while it has something to say.
 Label& addInfoLine(Object& hud, std::string name, float fromTheTop, const LabelStyle& style) {
-    constexpr Vec2 room{720, 34};
+    static constexpr Vec2 room{720, 34};
     Image& strip = addImage(hud, name + "Strip", Layout::at(anchor::top, {0, -fromTheTop}, room), "ui/tag");
     Label& label = addLabel(strip.object(), std::move(name), Layout::centred(room), style);
-    follow(strip.object(), [&strip, &label, room] {
+    follow(strip.object(), [&strip, &label] {
         strip.setEnabled(label.object().isActive() && !label.text.empty());
         if (strip.isEnabled()) rectOf(strip.object()).setSizeDelta({label.layout().extent.x + 36, room.y});
     });
