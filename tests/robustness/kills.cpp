@@ -1,6 +1,6 @@
-// The saver goes round and round: in round k it saves a wave, the user data and the level progress, each holding k,
-// and says "round k" before it begins. Killed at any moment, it leaves every record at k - 1 or k, and a wave whose
-// companions agree with it; the next start must find exactly that.
+// The saver goes round and round: in round k it saves a wave (with k lives), the user data and the level progress, each
+// holding k, and says "round k" before it begins. Killed at any moment, it leaves every record at k - 1 or k, and a
+// wave whose companions agree with it; the next start must find exactly that.
 
 #include <fcntl.h>
 #include <fmt/ranges.h>
@@ -61,10 +61,11 @@ struct Rounds {
 Rounds startAndRead(const std::filesystem::path& profile) {
     const LogWatch log;
     Rounds rounds;
-    {
+    try {
         TestGame game({.profile = profile});
         DataManager& data = game.data();
-        rounds.userData = data.UserData.xc;
+        // Before its first save, the user data holds the coins of a new player.
+        rounds.userData = data.CheckStoreRecord("UserData.xml") ? data.UserData.xc : 0;
         rounds.levels = parseInt(scoreOf(data)).value_or(0);
 
         if (const int wave = lastSavedWave(data, levelName)) {
@@ -76,6 +77,9 @@ Rounds startAndRead(const std::filesystem::path& profile) {
             if (data.LoadStoreRecord(WaveKeys(levelName, wave).health, "") != std::to_string(saved.health))
                 throw TrialFailure(fmt::format("Wave {} was saved without its lives", wave));
         }
+    } catch (const std::exception& error) {
+        if (log.errors().empty()) throw;
+        throw TrialFailure(fmt::format("{} {}", error.what(), fmt::join(log.errors(), " ")));
     }
     if (!log.errors().empty()) throw TrialFailure("The start logged an error: " + log.errors().front());
     return rounds;
@@ -164,6 +168,7 @@ void saveWithoutEnd(const std::filesystem::path& profile, int firstRound) {
     for (int round = firstRound;; ++round) {
         say(fmt::format("round {}", round));
         level.MoneyTotal = round;
+        level.SetHealth(round);
         level.SaveGame(levelName, waveOf(round));
 
         data.UserData.xc = round;
