@@ -45,6 +45,9 @@ int main(int argc, char** argv) {
         if (trial == "full-disk") return playOnAFullDisk(options);
         if (trial == "monkey") return pressAtRandom(options);
         throw std::invalid_argument(trial.empty() ? "which trial?" : fmt::format("no trial \"{}\"", trial));
+    } catch (const TrialCannotRun& error) {
+        fmt::print(stderr, "robustness {} cannot run here: {}\n", trial, error.what());
+        return cannotRunHere;
     } catch (const std::invalid_argument& error) {
         fmt::print(stderr, "robustness: {}\n{}", error.what(), robustnessUsage);
         return 2;

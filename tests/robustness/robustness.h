@@ -19,6 +19,12 @@ struct TrialFailure : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
+/// What keeps a trial from running on this system at all: the program says so and exits with `cannotRunHere`.
+struct TrialCannotRun : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+inline constexpr int cannotRunHere = 77;
+
 /// The options of a trial, as `--name value` pairs; the value is the default where the option is absent.
 class TrialOptions {
 public:

@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+#include "robustness/robustness.h"
+
 namespace ember {
 namespace {
 
@@ -32,7 +34,7 @@ void enterPrivateMounts() {
         const uid_t user = ::getuid();
         const gid_t group = ::getgid();
         if (::unshare(CLONE_NEWUSER | CLONE_NEWNS) != 0)
-            throw std::runtime_error(fmt::format(
+            throw TrialCannotRun(fmt::format(
                 "A file system of a set size needs the right to mount ({}) or user namespaces ({}). Run it as root.",
                 asRoot, std::strerror(errno)));
         writeProcFile("/proc/self/setgroups", "deny");

@@ -11,7 +11,7 @@ namespace ember {
 /// mount namespace: as root, or else in a user namespace of its own. Call it before any thread starts.
 class SmallDisk {
 public:
-    /// Throws, saying why, where the system allows neither.
+    /// Throws `TrialCannotRun`, saying why, where the system allows neither.
     explicit SmallDisk(std::size_t bytes);
     ~SmallDisk();
     SmallDisk(const SmallDisk&) = delete;
