@@ -8,7 +8,7 @@ using namespace ember;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t size) {
     for (const std::string& line : GameLogText::split(asText(bytes, size))) {
-        refusing([&] {
+        takesOrRefuses([&] {
             const GameLogBase record = GameLogBase::fromLine(line);
             // Every number reads back exactly.
             if (!(GameLogBase::fromLine(record.toLine()) == record)) __builtin_trap();

@@ -14,7 +14,7 @@ namespace {
 /// What reads must write, and read back as the same text.
 template <class Dictionary>
 void readWriteAndReadAgain(std::string_view text) {
-    refusing([&] {
+    takesOrRefuses([&] {
         const std::string written = serialize(deserialize<Dictionary>(text));
         if (serialize(deserialize<Dictionary>(written)) != written) __builtin_trap();
     });
@@ -28,7 +28,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
     readWriteAndReadAgain<LevelProgress>(text);
     readWriteAndReadAgain<UpgradeStatus>(text);
     readWriteAndReadAgain<AdvertWindows>(text);
-    refusing([&] {
+    takesOrRefuses([&] {
         UserDataList user;
         user.apply(deserialize<TextDictionary>(text));
     });

@@ -10,8 +10,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
     // Names of an even length count as known, so that both paths are taken.
     const auto known = [](const std::string& name) { return name.size() % 2 == 0; };
     const SaveGameXml::Reader reader{.waveCount = 20, .knowsStrike = known, .knowsTower = known, .towerHasBody = known};
-    refusing([&] { SaveGameXml::ownerOf(text); });
-    refusing([&] {
+    takesOrRefuses([&] { SaveGameXml::ownerOf(text); });
+    takesOrRefuses([&] {
         // Whatever reads must write, and read back the same.
         const SavedWave saved = SaveGameXml::read(text, reader);
         const SavedWave again = SaveGameXml::read(SaveGameXml::write(saved), reader);

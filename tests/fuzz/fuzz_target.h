@@ -14,12 +14,15 @@ inline std::string_view asText(const std::uint8_t* bytes, std::size_t size) {
     return {reinterpret_cast<const char*>(bytes), size};
 }
 
-/// Runs a step that may refuse the input by throwing, as the game's readers do with what they cannot read.
+/// Runs a step that may refuse the input by throwing, as the game's readers do with what they cannot read. Answers
+/// whether it took the input.
 template <class Step>
-void refusing(Step&& step) {
+bool takesOrRefuses(Step&& step) {
     try {
         step();
+        return true;
     } catch (const std::exception&) {
+        return false;
     }
 }
 

@@ -6,6 +6,6 @@
 using namespace ember;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t size) {
-    refusing([&] { parseWaveDocument(asText(bytes, size)); });
+    takesOrRefuses([&] { parseWaveDocument(asText(bytes, size)); });
     return 0;
 }

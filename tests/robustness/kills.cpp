@@ -23,8 +23,6 @@
 #include "support/temp_folder.h"
 #include "support/test_game.h"
 
-extern char** environ;
-
 namespace ember {
 namespace {
 
