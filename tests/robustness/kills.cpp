@@ -160,6 +160,8 @@ void saveWithoutEnd(const std::filesystem::path& profile, int firstRound) {
     const LogWatch log;
     TestGame game({.profile = profile, .durability = Store::Durability::Synced});
     DataManager& data = game.data();
+    // Signed in, so that the user records also have their copies written to the cloud folder.
+    data.SignIn();
     game.openLevel(levelName);
     EngineLevel& level = game.level();
     say("ready");
@@ -176,6 +178,8 @@ void saveWithoutEnd(const std::filesystem::path& profile, int firstRound) {
         scoreOf(data) = std::to_string(round);
         data.ModifyUserDataLevels = true;
         data.SaveUserDataLevels(true);
+        // The game services answer on a later frame.
+        game.frames(2);
         if (data.ModifyUserData || data.ModifyUserDataLevels || !log.errors().empty()) {
             fmt::print(stderr, "The saver could not save round {}. {}\n", round, fmt::join(log.errors(), "\n"));
             std::_Exit(EXIT_FAILURE);
