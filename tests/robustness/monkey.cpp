@@ -1,7 +1,7 @@
 // Presses at random across every scene, from the splash on: clicks on whatever can be clicked and on nothing, drags,
-// turns of the wheel, keys, resizes of the window, and the window lost and regained. When the game quits, as its exit
-// button makes it, it is started again on the same profile. The trial fails at the first error that the game logs,
-// at a failed exit, and when one scene keeps the player longer than any screen of the game should.
+// pinches, turns of the wheel, keys, resizes of the window, and the window lost and regained. When the game quits, as
+// its exit button makes it, it is started again on the same profile. The trial fails at the first error that the game
+// logs, at a failed exit, and when one scene keeps the player longer than any screen of the game should.
 
 #include <fmt/ranges.h>
 
@@ -83,10 +83,14 @@ private:
             const Vec2 point = anywhere();
             remember(fmt::format("click at {:.0f}, {:.0f}", point.x, point.y));
             game.clickAt(point);
-        } else if (choice < 68) {
+        } else if (choice < 65) {
             const Vec2 from = anywhere(), to = anywhere();
             remember(fmt::format("drag from {:.0f}, {:.0f} to {:.0f}, {:.0f}", from.x, from.y, to.x, to.y));
             game.drag(from, to);
+        } else if (choice < 68) {
+            const Vec2 first = anywhere(), second = anywhere();
+            remember(fmt::format("pinch at {:.0f}, {:.0f} and {:.0f}, {:.0f}", first.x, first.y, second.x, second.y));
+            pinch(first, second);
         } else if (choice < 72) {
             const float notches = uniform(-3, 3);
             remember(fmt::format("wheel {:.1f}", notches));
@@ -113,6 +117,21 @@ private:
             game.wait(uniform(0, 4));
         }
         game.wait(uniform(0, 1));
+    }
+
+    /// Two fingers that come down apart and move towards each other.
+    void pinch(Vec2 first, Vec2 second) {
+        constexpr int steps = 4;
+        TestGame& game = *game_;
+        game.touch(0, TouchPhase::Began, first);
+        game.touch(1, TouchPhase::Began, second);
+        for (int step = 1; step <= steps; ++step) {
+            const float share = 0.4f * static_cast<float>(step) / steps;
+            game.touch(0, TouchPhase::Moved, lerp(first, second, share));
+            game.touch(1, TouchPhase::Moved, lerp(second, first, share));
+        }
+        game.touch(0, TouchPhase::Ended, lerp(first, second, 0.4f));
+        game.touch(1, TouchPhase::Ended, lerp(second, first, 0.4f));
     }
 
     /// A control that the pointer can reach now, or null.
