@@ -8,6 +8,10 @@ set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR})
 # Fused multiply-adds would make a replay depend on the processor it runs on.
 add_compile_options(-Wall -Wextra -Wno-missing-field-initializers -Werror -ffp-contract=off
                     -ffile-prefix-map=${PROJECT_SOURCE_DIR}/=)
+if(CMAKE_CXX_COMPILER_ID STREQUAL Clang)
+    # Clang sees the standard library's sort use a function that the library itself has deprecated.
+    add_compile_options(-Wno-deprecated-declarations)
+endif()
 
 find_program(CCACHE ccache)
 if(CCACHE)
@@ -25,6 +29,7 @@ if(MOLD)
 endif()
 
 option(EMBERLINE_SANITIZE "Build the game and its tests with the address and undefined-behaviour sanitizers")
+option(EMBERLINE_FUZZ "Build only the fuzzers, with clang's fuzzing engine and the sanitizers")
 
 # Sets `result` to every source file in and below the given folders.
 function(sources_in result)

@@ -3,6 +3,7 @@
 #include "core/widgets/button_data.h"
 #include "engine/format/parse.h"
 #include "engine/scene/world.h"
+#include "engine/ui/event_system.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 
@@ -138,14 +139,19 @@ const std::string& EngineUpgrade::priceOf(std::string_view towerName, std::strin
     return lookUp(lookUp(dataManager->Dictionary_Price, towerName), upgrade);
 }
 
-void SelectedButtonUpgrade::onStart() {
+// Not at the start: a tile can be pressed in the frame in which its scene appears, before any start hook has run.
+void SelectedButtonUpgrade::onCreate() {
     if (!btn) btn = object().get<Button>();
 }
 
 void SelectedButtonUpgrade::onSelect() {
     EngineUpgrade& scene = *EngineUpgrade::engineUpgrade;
     const std::string& towerName = object().parent()->name;
-    if (!btn->isInteractable() || !scene.CheckExistsUpgrade(towerName, object().name)) return;
+    if (!btn->isInteractable() || !scene.CheckExistsUpgrade(towerName, object().name)) {
+        // Pressed before the scene has read its upgrades: the next press is to select it again.
+        if (eventSystem().selected() == &object()) eventSystem().select(nullptr);
+        return;
+    }
     spriteSave = std::exchange(object().get<Image>().sprite, scene.select(towerName, object().name));
 }
 

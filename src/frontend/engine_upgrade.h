@@ -71,7 +71,7 @@ public:
     /// The icon to go back to.
     Sprite spriteSave;
 
-    void onStart() override;
+    void onCreate() override;
     void onSelect() override;
     void onDeselect() override;
 };

@@ -1,4 +1,4 @@
-#include <iterator>
+#include <fmt/format.h>
 
 #include "core/data_level.h"
 #include "core/data_manager.h"
@@ -93,7 +93,8 @@ void setKind(UnitEnemy& enemy, const UnitEnemyData& kind) {
     enemy.UnitName = kind.Name;
     // In place, so that a unit which is used again allocates nothing.
     enemy.UniqueName.clear();
-    fmt::format_to(std::back_inserter(enemy.UniqueName), "{} {}", kind.Name, ++DataManager::NumberOfUnitEnemy);
+    const fmt::format_int number(++DataManager::NumberOfUnitEnemy);
+    enemy.UniqueName.append(kind.Name).append(" ").append(number.data(), number.size());
     enemy.object().name = enemy.UniqueName;
 
     enemy.UnitType = kind.UnitType;

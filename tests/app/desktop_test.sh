@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Starts the real program on a virtual display, as a player would, and on a profile that it cannot use.
+# Starts the real program on a virtual display, as a player would, and on profiles that it cannot use.
 set -euo pipefail
 game=$1
 XDG_DATA_HOME=$(mktemp -d)
@@ -29,3 +29,9 @@ rm -f "$profile"/store.db-*
 ! complaint=$(env -u DISPLAY -u WAYLAND_DISPLAY timeout 60 "$game" 2>&1) || fail "The game ran on a broken store"
 [[ $complaint == *"$profile/store.db"* ]] || fail "The error does not name the store: $complaint"
 [[ $(<"$profile/store.db") == 'not a database' ]] || fail "The broken store was overwritten"
+
+# A profile in which the log cannot be written, as its place is taken by a folder.
+rm -rf "$profile"
+mkdir -p "$profile/game.log"
+! complaint=$(env -u DISPLAY -u WAYLAND_DISPLAY timeout 60 "$game" 2>&1) || fail "The game ran without its log"
+[[ $complaint == *"$profile/game.log"* ]] || fail "The error does not name the log: $complaint"

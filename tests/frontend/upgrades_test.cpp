@@ -32,6 +32,17 @@ protected:
     }
 };
 
+TEST_F(Upgrades, ATileClickedBeforeTheSceneHasStartedIsPassedOver) {
+    game.data();
+    world().loadScene("UpgradeScene");
+    game.frame();
+    game.click(tile(2));
+    game.wait(0.7f);
+    EXPECT_EQ(game.textOf("Label_Info"), localized("UPGRADESCENE_SELECT"));
+    game.click(tile(2));
+    EXPECT_EQ(game.textOf("Label_Info"), localized("TOWER_LAZER_UPGRADE_2"));
+}
+
 TEST_F(Upgrades, AreBoughtInOrderWhileTheStarsLast) {
     open("UpgradeScene");
     EXPECT_FALSE(game.isShown("Button_Buy"));

@@ -2,11 +2,13 @@
 
 #include <fcntl.h>
 #include <fmt/core.h>
+#include <signal.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <array>
 #include <cerrno>
+#include <charconv>
 #include <system_error>
 #include <tuple>
 
@@ -69,6 +71,26 @@ private:
     int descriptor_;
 };
 
+/// Removes the drafts of the file that programs left when they were killed while they wrote it: those whose program no
+/// longer runs. Otherwise each such kill would leave one more for good.
+void removeAbandonedDrafts(const fs::path& path) {
+    const std::string prefix = path.filename().string() + ".";
+    constexpr std::string_view suffix = ".draft";
+    std::error_code error;
+    const fs::path folder = path.has_parent_path() ? path.parent_path() : fs::path(".");
+    for (const auto& entry : fs::directory_iterator(folder, error)) {
+        const std::string name = entry.path().filename().string();
+        if (!name.starts_with(prefix) || !name.ends_with(suffix)) continue;
+        const std::string_view number =
+            std::string_view(name).substr(prefix.size(), name.size() - prefix.size() - suffix.size());
+        pid_t writer = 0;
+        const auto [end, failure] = std::from_chars(number.data(), number.data() + number.size(), writer);
+        if (failure == std::errc() && end == number.data() + number.size() && writer > 0 && ::kill(writer, 0) != 0 &&
+            errno == ESRCH)
+            fs::remove(entry.path(), error);
+    }
+}
+
 }  // namespace
 
 std::string readFile(const fs::path& path) {
@@ -86,6 +108,7 @@ void writeFile(const fs::path& path, std::string_view bytes) {
         ::unlink(draftPath.c_str());
         throw;
     }
+    removeAbandonedDrafts(path);
 }
 
 void appendToFile(const fs::path& path, std::string_view bytes) {

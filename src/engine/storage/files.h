@@ -11,7 +11,8 @@ namespace ember {
 
 std::string readFile(const std::filesystem::path& path);
 
-/// Replaces the file in one step: after a crash it holds the old or the new bytes. Its folder must exist.
+/// Replaces the file in one step: after a crash it holds the old or the new bytes. Its folder must exist. A draft that
+/// a crash left beside it goes with the next write.
 void writeFile(const std::filesystem::path& path, std::string_view bytes);
 /// Leaves the file as it was when there is no room for all the bytes.
 void appendToFile(const std::filesystem::path& path, std::string_view bytes);

@@ -1,6 +1,6 @@
 #include "towers/weapons/weapon.h"
 
-#include <iterator>
+#include <fmt/format.h>
 
 #include "core/data_manager.h"
 #include "core/managers.h"
@@ -78,7 +78,8 @@ void Weapon::takeUniqueName() {
             name->reserve(templateName_.size() + std::numeric_limits<int>::digits10 + 1);
     }
     UniqueName = templateName_;
-    fmt::format_to(std::back_inserter(UniqueName), "{}", ++DataManager::NumberOfWeapon);
+    const fmt::format_int number(++DataManager::NumberOfWeapon);
+    UniqueName.append(number.data(), number.size());
     object().name = UniqueName;
 }
 
