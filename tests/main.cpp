@@ -1,4 +1,3 @@
-#include <SDL2/SDL.h>
 #include <gmock/gmock.h>
 
 #include <optional>
@@ -20,23 +19,10 @@ class FailOnLoggedErrors : public testing::EmptyTestEventListener {
     std::optional<ember::LogWatch> watch_;
 };
 
-#ifdef __SANITIZE_ADDRESS__
-/// Loads the graphics driver for the whole run. Drivers keep some memory until the program ends, and one that is
-/// unloaded after each test leaves the leak checker with allocations it can neither name nor tell from ours.
-void keepGraphicsDriverLoaded() {
-    SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) SDL_GL_LoadLibrary(nullptr);
-    SDL_ResetHint(SDL_HINT_VIDEODRIVER);
-}
-#endif
-
 }  // namespace
 
 int main(int argc, char** argv) {
     testing::InitGoogleMock(&argc, argv);
-#ifdef __SANITIZE_ADDRESS__
-    keepGraphicsDriverLoaded();
-#endif
     testing::UnitTest::GetInstance()->listeners().Append(new FailOnLoggedErrors);
     return RUN_ALL_TESTS();
 }
