@@ -1,5 +1,8 @@
+#include <SDL_image.h>
 #include <SDL_opengl.h>
 
+#include <algorithm>
+#include <future>
 #include <optional>
 #include <unordered_map>
 #include <vector>
@@ -31,13 +34,20 @@ struct OpenGl {
     PFNGLGENERATEMIPMAPPROC generateMipmap = find<PFNGLGENERATEMIPMAPPROC>("glGenerateMipmap");
 };
 
-void premultiply(Bitmap& bitmap) {
+Bitmap premultiplied(Bitmap bitmap) {
     for (Pixel& pixel : bitmap.pixels()) {
+        // Most pixels of a sprite sheet are either solid or clear.
+        if (pixel.a == 255) continue;
+        if (pixel.a == 0) {
+            pixel = {};
+            continue;
+        }
         const auto scaled = [&](std::uint8_t channel) {
             return static_cast<std::uint8_t>((channel * pixel.a + 127) / 255);
         };
         pixel = {scaled(pixel.r), scaled(pixel.g), scaled(pixel.b), pixel.a};
     }
+    return bitmap;
 }
 
 SdlOwner<SDL_Renderer> createRenderer(SDL_Window& window, Uint32 flags) {
@@ -55,11 +65,13 @@ public:
     void draw(const DrawList& list) override {
         std::erase_if(uploads_, [](const auto& entry) { return entry.second.source.expired(); });
         size_ = list.screenSize();
+        uploadNewPictures(list);
 
         const Tint background = list.background();
         SDL_RenderSetClipRect(renderer(), nullptr);
         SDL_SetRenderDrawColor(renderer(), background.r, background.g, background.b, 255);
         SDL_RenderClear(renderer());
+        drawCalls_ = 0;
         for (const auto& batch : list.batches()) draw(batch, list.vertices());
     }
 
@@ -72,6 +84,8 @@ public:
             throwSdlError("Cannot read the frame");
         return frame;
     }
+
+    int drawCalls() const override { return drawCalls_; }
 
     void prepare(const Texture& texture) override { uploaded(texture); }
 
@@ -110,6 +124,32 @@ private:
         SDL_RenderSetClipRect(renderer(), &clip);
         SDL_SetTextureBlendMode(texture, batch.opaque ? SDL_BLENDMODE_NONE : premultipliedBlend_);
         SDL_RenderGeometry(renderer(), texture, flipped_.data(), static_cast<int>(flipped_.size()), nullptr, 0);
+        ++drawCalls_;
+    }
+
+    bool isUploaded(const Texture& texture) const {
+        const auto found = uploads_.find(&texture);
+        return found != uploads_.end() && !found->second.source.expired();
+    }
+
+    /// A new scene brings several large pictures at once, and decoding them takes far longer than handing them over,
+    /// so the pictures that a frame meets for the first time are decoded side by side.
+    void uploadNewPictures(const DrawList& list) {
+        std::vector<const Texture*> fresh;
+        for (const auto& batch : list.batches()) {
+            const Texture* texture = batch.texture.get();
+            if (!texture->isDynamic() && !isUploaded(*texture) && std::ranges::find(fresh, texture) == fresh.end())
+                fresh.push_back(texture);
+        }
+        if (fresh.size() < 2) return;
+
+        // The decoders set themselves up on first use, which is not safe to do from several threads at once.
+        IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
+        std::vector<std::future<Bitmap>> decoding;
+        for (const Texture* texture : fresh)
+            decoding.push_back(std::async(std::launch::async, [texture] { return premultiplied(texture->decode()); }));
+        for (std::size_t i = 0; i < fresh.size(); ++i)
+            uploads_[fresh[i]] = {fresh[i]->weak_from_this(), createCopy(*fresh[i], decoding[i].get())};
     }
 
     SDL_Texture* uploaded(const Texture& texture) {
@@ -117,24 +157,23 @@ private:
         const PixelRect changed = texture.takeChangedArea();
         // An expired entry was left by an earlier texture at the same address.
         if (upload.source.expired())
-            upload = {texture.weak_from_this(), createCopy(texture)};
+            upload = {texture.weak_from_this(),
+                      createCopy(texture, premultiplied(texture.isDynamic() ? texture.pixels() : texture.decode()))};
         else if (!changed.isEmpty())
-            write(*upload.copy, changed.left, changed.top, texture.pixels().cut(changed));
+            write(*upload.copy, changed.left, changed.top, premultiplied(texture.pixels().cut(changed)));
         return upload.copy.get();
     }
 
-    SdlOwner<SDL_Texture> createCopy(const Texture& texture) {
-        Bitmap pixels = texture.isDynamic() ? texture.pixels() : texture.decode();
+    SdlOwner<SDL_Texture> createCopy(const Texture& texture, const Bitmap& pixels) {
         auto copy = own(SDL_CreateTexture(renderer(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, pixels.width(),
                                           pixels.height()),
                         "Cannot create a texture");
-        write(*copy, 0, 0, std::move(pixels));
+        write(*copy, 0, 0, pixels);
         if (!texture.isDynamic()) addSmallerCopies(*copy);
         return copy;
     }
 
-    static void write(SDL_Texture& texture, int left, int top, Bitmap pixels) {
-        premultiply(pixels);
+    static void write(SDL_Texture& texture, int left, int top, const Bitmap& pixels) {
         const SDL_Rect area{left, top, pixels.width(), pixels.height()};
         SDL_UpdateTexture(&texture, &area, pixels.pixels().data(), pitchOf(pixels));
     }
@@ -157,6 +196,7 @@ private:
     std::unordered_map<const Texture*, Upload> uploads_;
     std::vector<SDL_Vertex> flipped_;
     glm::ivec2 size_{0};
+    int drawCalls_ = 0;
 };
 
 /// A window that no display shows, only there because OpenGL needs one.

@@ -1,0 +1,75 @@
+#include <benchmark/benchmark.h>
+
+#include "core/managers.h"
+#include "engine/render/graphics.h"
+#include "fighting.h"
+#include "level/engine_level.h"
+#include "support/test_battle.h"
+#include "towers/engine_tower.h"
+
+namespace ember {
+namespace {
+
+/// The widest and tallest map, with the most roads and waves.
+constexpr char largestLevel[] = "Level 12";
+constexpr float frameSeconds = 1.0f / 60;
+
+bool isLevelStarted() {
+    return Managers::engineLevel && Managers::engineLevel->isStarted();
+}
+
+/// From the request for the largest level to its Started, as the first level of a game that has shown its menu: each
+/// frame drawn and finished as the window would draw it, every picture of the battle decoded and handed to the driver.
+/// The loading screen's three seconds of tips are left out: they are a wait that it chooses, not work.
+void LevelLoad(benchmark::State& state) {
+    int frames = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto game = std::make_unique<TestGame>();
+        game->data().UserData.CurrentLevelName = largestLevel;
+        Graphics& graphics = game->graphics();
+        const auto frame = [&] {
+            game->engine().frame(frameSeconds, &graphics);
+            graphics.present();
+        };
+        world().loadScene("MenuScene");
+        for (int i = 0; i < 3; ++i) frame();
+        state.ResumeTiming();
+
+        world().loadScene(largestLevel);
+        do {
+            frame();
+            ++frames;
+        } while (!isLevelStarted());
+
+        state.PauseTiming();
+        game.reset();
+        state.ResumeTiming();
+    }
+    state.counters["frames"] = {static_cast<double>(frames), benchmark::Counter::kAvgIterations};
+}
+
+BENCHMARK(LevelLoad)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+constexpr int savedTowers = 200;
+constexpr int savedStage = 3;
+constexpr int savedWave = 12;
+
+/// The save at the start of a wave with so many towers on the map, written to the player's store on the disk and
+/// flushed as durably as the game flushes it.
+void SaveWave(benchmark::State& state) {
+    BattleSetup setup;
+    setup.machine.durability = Store::Durability::Synced;
+    TestBattle battle(setup);
+    buildTowerRows(battle, savedTowers, savedStage);
+    EngineLevel& level = battle.level();
+    level.CurrentWave = savedWave;
+
+    for (auto _ : state) level.AutoSave(true);
+    state.counters["towers"] = static_cast<double>(Managers::engineTower->towers().size());
+}
+
+BENCHMARK(SaveWave)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+}  // namespace
+}  // namespace ember
