@@ -1,4 +1,7 @@
 #include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <fstream>
 
 #include "core/managers.h"
 #include "engine/render/graphics.h"
@@ -50,6 +53,48 @@ void LevelLoad(benchmark::State& state) {
 }
 
 BENCHMARK(LevelLoad)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+/// The memory that this process holds in RAM, in megabytes.
+double residentMegabytes() {
+    std::ifstream statm("/proc/self/statm");
+    double size = 0, resident = 0;
+    statm >> size >> resident;
+    return resident * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1 << 20);
+}
+
+constexpr int reloads = 50;
+/// Enough for the battle to get going and its first sounds and effects to be made.
+constexpr int framesInEachLevel = 120;
+
+/// The campaign's levels one after another, fifty loads in all, each drawn for two seconds: what stays resident after
+/// the first load, after each level has been seen once, and after the last load.
+void LevelLoads(benchmark::State& state) {
+    TestGame game;
+    Graphics& graphics = game.graphics();
+    std::vector<std::string> levels;
+    for (const std::string& scene : world().sceneNames())
+        if (scene.starts_with("Level ")) levels.push_back(scene);
+
+    double afterFirst = 0, afterRound = 0;
+    for (auto _ : state)
+        for (int load = 0; load < reloads; ++load) {
+            const std::string& level = levels[static_cast<std::size_t>(load) % levels.size()];
+            game.data().UserData.CurrentLevelName = level;
+            world().loadScene(level);
+            for (int frame = 0; frame < framesInEachLevel || !isLevelStarted(); ++frame) {
+                game.engine().frame(frameSeconds, &graphics);
+                graphics.present();
+            }
+            if (load == 0) afterFirst = residentMegabytes();
+            if (load + 1 == std::ssize(levels)) afterRound = residentMegabytes();
+        }
+    state.counters["levels"] = static_cast<double>(levels.size());
+    state.counters["first_MB"] = afterFirst;
+    state.counters["round_MB"] = afterRound;
+    state.counters["last_MB"] = residentMegabytes();
+}
+
+BENCHMARK(LevelLoads)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
 
 constexpr int savedTowers = 200;
 constexpr int savedStage = 3;
