@@ -43,15 +43,7 @@ await() {
     fail "The game never got to $1"
 }
 
-# click_until X Y TEXT: clicks there until the analytics log tells of TEXT.
-click_until() {
-    for _ in $(seq 100); do
-        ! grep -qs "$3" "$profile/analytics.jsonl" || return 0
-        xdotool mousemove --window "$window" "$1" "$2" click 1
-        sleep 0.5
-    done
-    fail "The game never got to $3"
-}
+source "$(dirname "$0")/../tests/app/drive.sh"
 
 started=$(now)
 "$game" &

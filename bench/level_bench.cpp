@@ -1,5 +1,4 @@
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
 #include <fstream>
 
@@ -54,12 +53,13 @@ void LevelLoad(benchmark::State& state) {
 
 BENCHMARK(LevelLoad)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-/// The memory that this process holds in RAM, in megabytes.
-double residentMegabytes() {
-    std::ifstream statm("/proc/self/statm");
-    double size = 0, resident = 0;
-    statm >> size >> resident;
-    return resident * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1 << 20);
+/// A figure of this process's memory, in megabytes: "VmRSS" for what it holds in RAM now, "VmHWM" for the most so far.
+double memoryMegabytes(std::string_view figure) {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.starts_with(figure) && line[figure.size()] == ':')
+            return std::stod(line.substr(figure.size() + 1)) / 1024;
+    throw std::runtime_error(fmt::format("The system does not tell {}", figure));
 }
 
 constexpr int reloads = 50;
@@ -67,7 +67,7 @@ constexpr int reloads = 50;
 constexpr int framesInEachLevel = 120;
 
 /// The campaign's levels one after another, fifty loads in all, each drawn for two seconds: what stays resident after
-/// the first load, after each level has been seen once, and after the last load.
+/// the first load, after each level has been seen once and after the last load, and the most that ever was.
 void LevelLoads(benchmark::State& state) {
     TestGame game;
     Graphics& graphics = game.graphics();
@@ -85,13 +85,14 @@ void LevelLoads(benchmark::State& state) {
                 game.engine().frame(frameSeconds, &graphics);
                 graphics.present();
             }
-            if (load == 0) afterFirst = residentMegabytes();
-            if (load + 1 == std::ssize(levels)) afterRound = residentMegabytes();
+            if (load == 0) afterFirst = memoryMegabytes("VmRSS");
+            if (load + 1 == std::ssize(levels)) afterRound = memoryMegabytes("VmRSS");
         }
     state.counters["levels"] = static_cast<double>(levels.size());
     state.counters["first_MB"] = afterFirst;
     state.counters["round_MB"] = afterRound;
-    state.counters["last_MB"] = residentMegabytes();
+    state.counters["last_MB"] = memoryMegabytes("VmRSS");
+    state.counters["peak_MB"] = memoryMegabytes("VmHWM");
 }
 
 BENCHMARK(LevelLoads)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
