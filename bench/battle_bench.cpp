@@ -4,6 +4,7 @@
 
 #include "allocations.h"
 #include "engine/storage/store.h"
+#include "fighting.h"
 #include "level/paths/path_level.h"
 #include "support/test_battle.h"
 #include "towers/engine_tower.h"
@@ -43,21 +44,6 @@ BattleSetup trackSetup() {
     return setup;
 }
 
-/// The kinds in turn, in rows over the whole map.
-void buildTowers(TestBattle& battle, int count) {
-    constexpr int columns = 20;
-    for (int i = 0; i < count; ++i) {
-        const std::string kind(EngineTower::towersByKey[i % EngineTower::towersByKey.size()]);
-        battle.place(kind, Vec2(i % columns, i / columns) * 3.0f - Vec2(28.5f, 13.5f));
-    }
-    const std::vector<Tower*> towers = Managers::engineTower->towers();
-    while (std::ranges::any_of(towers, [](const Tower* tower) { return tower->UpgradeStage < stage; })) {
-        for (Tower* tower : towers)
-            if (tower->UpgradeStage < stage) tower->SetUpgradeTower();
-        battle.frame();
-    }
-}
-
 float lapLength(const UnitEnemy& enemy) {
     return enemy._PathLevel->DistanceLength.front() / laps;
 }
@@ -67,11 +53,7 @@ void sendEnemies(TestBattle& battle, int count) {
     Random random;
     for (int i = 0; i < count; ++i) {
         UnitEnemy& enemy = battle.spawn(i % 10 == 0 ? "Plane" : i % 10 == 1 ? "Boat" : "Car");
-        enemy.HealthFull = enemy.HealthCurrent = 1e9f;
-        enemy.MaxVelosity = 2;
-        // Its flames get their memory when it first burns.
-        enemy.setAlight(0, 0.1f);
-        enemy.UpdateEffects();
+        makeUnkillable(enemy);
         enemy.DistanceTraveled = random.range(0.0f, lapLength(enemy));
         enemy.takePlace(random.insideUnitCircle() * 6.0f);
     }
@@ -106,7 +88,7 @@ int shotsFired() {
 /// One fixed step and one frame's updates, without drawing, with so many enemies and towers.
 void Battle(benchmark::State& state) {
     TestBattle battle(trackSetup());
-    buildTowers(battle, static_cast<int>(state.range(1)));
+    buildTowerRows(battle, static_cast<int>(state.range(1)), stage);
     sendEnemies(battle, static_cast<int>(state.range(0)));
     battle.startClock();
     warmUp(battle);

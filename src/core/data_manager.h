@@ -72,6 +72,8 @@ public:
 
     // The battle's switches and counters.
 
+    /// The frame rate of a menu or a halted battle once the player leaves it alone.
+    static constexpr int RESTING_FRAME_RATE = 15;
     static inline bool REWRITE_AUTOSAVE_WAVE = true;
     static inline bool ULTRA_HD_EXPLOSION = false;
     /// Each makes a family reseed the generator from its own state before it draws.

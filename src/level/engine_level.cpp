@@ -18,9 +18,15 @@ void EngineLevel::onFixedStep() {
 }
 
 void EngineLevel::onFrame() {
+    // A battle in play moves all over the map; a halted one may rest like a menu.
+    gameTime().restingFrameRate = Managers::isGameWork_cached ? 0 : DataManager::RESTING_FRAME_RATE;
     if (!isStarted()) return;
     if (isButtonWaveFlicker) flickerWaveButton();
     if (input().wasReleased(Key::Escape)) ButtonClick_RESUME_BG();
+}
+
+void EngineLevel::onDestroy() {
+    gameTime().restingFrameRate = DataManager::RESTING_FRAME_RATE;
 }
 
 void EngineLevel::onApplicationPause(bool paused) {

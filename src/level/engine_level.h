@@ -96,6 +96,7 @@ public:
     void onFixedStep() override;
     void onFrame() override;
     void onApplicationPause(bool paused) override;
+    void onDestroy() override;
 
     // Money, lives and score.
 

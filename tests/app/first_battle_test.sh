@@ -20,15 +20,7 @@ fail() {
     exit 1
 }
 
-# click_until X Y TEXT: clicks there, as an impatient player would, until the analytics log tells of TEXT.
-click_until() {
-    for _ in $(seq 100); do
-        ! grep -qs "$3" "$profile/analytics.jsonl" || return 0
-        xdotool mousemove --window "$window" "$1" "$2" click 1
-        sleep 0.5
-    done
-    fail "The game never got to $3"
-}
+source "$(dirname "$0")/drive.sh"
 
 window=$(timeout 50 xdotool search --sync --onlyvisible --name '^Emberline$') || fail "No window opened"
 xdotool windowmove "$window" 0 0 windowsize --sync "$window" 1280 720 windowfocus "$window"

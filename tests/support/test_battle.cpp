@@ -148,17 +148,6 @@ void TestBattle::killAll() {
     frame();
 }
 
-Tower& TestBattle::place(const std::string& kind, Vec2 position) {
-    const int money = level().GetMoney();
-    const int total = level().MoneyTotal;
-    Tower& tower = Managers::engineTower->createTower(kind, position);
-    tower.Init();
-    Managers::engineTower->TowerCreateHandler(tower, false);
-    level().SetMoney(money);
-    level().MoneyTotal = total;
-    return tower;
-}
-
 Tower& TestBattle::build(const std::string& kind, Vec2 position, int stage) {
     Tower& tower = place(kind, position);
     for (int reached = 0; reached <= stage; ++reached) {

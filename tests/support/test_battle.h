@@ -69,8 +69,6 @@ public:
     void move(UnitEnemy& enemy, Vec2 position);
     /// Kills what is on the map and runs the step in which it dies.
     void killAll();
-    /// A tower that is free of charge and has begun to be built.
-    Tower& place(const std::string& kind, Vec2 position);
     /// The same, built and upgraded to that stage; game time passes for it.
     Tower& build(const std::string& kind, Vec2 position, int stage = 0);
 };

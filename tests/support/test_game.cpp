@@ -8,6 +8,8 @@
 #include "level/engine_level.h"
 #include "scenes/data_manager_template.h"
 #include "scenes/scenes.h"
+#include "towers/engine_tower.h"
+#include "towers/tower.h"
 
 namespace ember {
 
@@ -64,6 +66,17 @@ void TestGame::waitForLevel() {
 
 EngineLevel& TestGame::level() const {
     return *Managers::engineLevel;
+}
+
+Tower& TestGame::place(const std::string& kind, Vec2 position) {
+    const int money = level().GetMoney();
+    const int total = level().MoneyTotal;
+    Tower& tower = Managers::engineTower->createTower(kind, position);
+    tower.Init();
+    Managers::engineTower->TowerCreateHandler(tower, false);
+    level().SetMoney(money);
+    level().MoneyTotal = total;
+    return tower;
 }
 
 std::vector<std::string> TestGame::events(std::string_view name) const {

@@ -9,6 +9,7 @@
 namespace ember {
 
 class EngineLevel;
+class Tower;
 
 /// The whole game, headless: the engine with the local services and every scene. It begins with no scene loaded.
 class TestGame : public TestEngine {
@@ -40,6 +41,8 @@ public:
     /// Waits until a level that is being loaded has started, faded in and opened its bars.
     void waitForLevel();
     EngineLevel& level() const;
+    /// A tower that is free of charge and has begun to be built.
+    Tower& place(const std::string& kind, Vec2 position);
 
     /// The parameters, as JSON, of each analytics event of that name so far.
     std::vector<std::string> events(std::string_view name) const;

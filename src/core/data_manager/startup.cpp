@@ -47,6 +47,7 @@ void DataManager::Startup() {
     loadCultureName();
     screen().neverSleeps = true;
     screen().landscapeOnly = true;
+    gameTime().restingFrameRate = RESTING_FRAME_RATE;
     tryTo("set up adverts", [this] { AdsInit(); });
     tryTo("report the device", [this] { AnalyticsDeviceInfo(); });
 

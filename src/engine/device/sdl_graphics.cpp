@@ -1,5 +1,9 @@
+#include <SDL_image.h>
 #include <SDL_opengl.h>
 
+#include <algorithm>
+#include <deque>
+#include <future>
 #include <optional>
 #include <unordered_map>
 #include <vector>
@@ -13,6 +17,8 @@ namespace {
 
 /// The atlases leave just enough room between sprites for being halved twice.
 constexpr int halvings = 2;
+/// Pictures decoded side by side.
+constexpr std::size_t decodersAtOnce = 3;
 /// Prefers the larger of two copies, which keeps sprites sharp; they are still never shrunk enough to shimmer.
 constexpr float sharpness = 0.4f;
 
@@ -28,16 +34,60 @@ struct OpenGl {
     decltype(&glGetString) getString = find<decltype(getString)>("glGetString");
     decltype(&glFinish) finish = find<decltype(finish)>("glFinish");
     decltype(&glTexParameterf) setTextureParameter = find<decltype(setTextureParameter)>("glTexParameterf");
-    PFNGLGENERATEMIPMAPPROC generateMipmap = find<PFNGLGENERATEMIPMAPPROC>("glGenerateMipmap");
+    decltype(&glTexImage2D) setImage = find<decltype(setImage)>("glTexImage2D");
+    decltype(&glPixelStorei) setPixelStore = find<decltype(setPixelStore)>("glPixelStorei");
 };
 
-void premultiply(Bitmap& bitmap) {
+Bitmap premultiplied(Bitmap bitmap) {
     for (Pixel& pixel : bitmap.pixels()) {
+        // Most pixels of a sprite sheet are either solid or clear.
+        if (pixel.a == 255) continue;
+        if (pixel.a == 0) {
+            pixel = {};
+            continue;
+        }
         const auto scaled = [&](std::uint8_t channel) {
             return static_cast<std::uint8_t>((channel * pixel.a + 127) / 255);
         };
         pixel = {scaled(pixel.r), scaled(pixel.g), scaled(pixel.b), pixel.a};
     }
+    return bitmap;
+}
+
+/// The next smaller copy of a premultiplied picture: each pixel the mean of four.
+Bitmap halved(const Bitmap& picture) {
+    Bitmap half(std::max(picture.width() / 2, 1), std::max(picture.height() / 2, 1));
+    const int lastX = picture.width() - 1, lastY = picture.height() - 1;
+    for (int y = 0; y < half.height(); ++y) {
+        const Pixel* upper = &picture.at(0, std::min(2 * y, lastY));
+        const Pixel* lower = &picture.at(0, std::min(2 * y + 1, lastY));
+        for (int x = 0; x < half.width(); ++x) {
+            const int left = std::min(2 * x, lastX), right = std::min(2 * x + 1, lastX);
+            const auto mean = [&](std::uint8_t Pixel::*channel) {
+                return static_cast<std::uint8_t>(
+                    (upper[left].*channel + upper[right].*channel + lower[left].*channel + lower[right].*channel + 2) /
+                    4);
+            };
+            half.at(x, y) = {mean(&Pixel::r), mean(&Pixel::g), mean(&Pixel::b), mean(&Pixel::a)};
+        }
+    }
+    return half;
+}
+
+/// A texture's pixels as the driver takes them, with their smaller copies. Making these needs no driver, so several
+/// can be made at once.
+struct Upload {
+    Bitmap pixels;
+    std::vector<Bitmap> smaller;
+};
+
+Upload prepareUpload(const Texture& texture) {
+    Upload upload{premultiplied(texture.isDynamic() ? texture.pixels() : texture.decode()), {}};
+    // Sprites are baked for large displays and mostly shown at a third of that size.
+    if (!texture.isDynamic())
+        for (int halving = 0; halving < halvings; ++halving)
+            upload.smaller.push_back(halved(halving == 0 ? upload.pixels : upload.smaller.back()));
+    return upload;
 }
 
 SdlOwner<SDL_Renderer> createRenderer(SDL_Window& window, Uint32 flags) {
@@ -55,11 +105,13 @@ public:
     void draw(const DrawList& list) override {
         std::erase_if(uploads_, [](const auto& entry) { return entry.second.source.expired(); });
         size_ = list.screenSize();
+        uploadNewPictures(list);
 
         const Tint background = list.background();
         SDL_RenderSetClipRect(renderer(), nullptr);
         SDL_SetRenderDrawColor(renderer(), background.r, background.g, background.b, 255);
         SDL_RenderClear(renderer());
+        drawCalls_ = 0;
         for (const auto& batch : list.batches()) draw(batch, list.vertices());
     }
 
@@ -72,6 +124,8 @@ public:
             throwSdlError("Cannot read the frame");
         return frame;
     }
+
+    int drawCalls() const override { return drawCalls_; }
 
     void prepare(const Texture& texture) override { uploaded(texture); }
 
@@ -86,7 +140,7 @@ protected:
     glm::ivec2 frameSize() const { return size_; }
 
 private:
-    struct Upload {
+    struct Copy {
         std::weak_ptr<const Texture> source;
         SdlOwner<SDL_Texture> copy;
     };
@@ -110,42 +164,82 @@ private:
         SDL_RenderSetClipRect(renderer(), &clip);
         SDL_SetTextureBlendMode(texture, batch.opaque ? SDL_BLENDMODE_NONE : premultipliedBlend_);
         SDL_RenderGeometry(renderer(), texture, flipped_.data(), static_cast<int>(flipped_.size()), nullptr, 0);
+        ++drawCalls_;
+    }
+
+    bool isUploaded(const Texture& texture) const {
+        const auto found = uploads_.find(&texture);
+        return found != uploads_.end() && !found->second.source.expired();
+    }
+
+    /// A new scene brings several large pictures at once, and decoding them takes far longer than handing them over,
+    /// so the pictures that a frame meets for the first time are decoded side by side.
+    void uploadNewPictures(const DrawList& list) {
+        std::vector<const Texture*> fresh;
+        for (const auto& batch : list.batches()) {
+            const Texture* texture = batch.texture.get();
+            if (!texture->isDynamic() && !isUploaded(*texture) && std::ranges::find(fresh, texture) == fresh.end())
+                fresh.push_back(texture);
+        }
+        if (fresh.size() < 2) return;
+
+        // The decoders set themselves up on first use, which is not safe to do from several threads at once.
+        IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
+        // The largest first, since it takes longest; and only a few at a time, since each is held twice or more
+        // while it is decoded.
+        std::ranges::sort(fresh, std::greater{},
+                          [](const Texture* texture) { return texture->width() * texture->height(); });
+        std::deque<std::future<Upload>> decoding;
+        std::size_t launched = 0;
+        const auto launch = [&] {
+            const Texture* texture = fresh[launched++];
+            decoding.push_back(std::async(std::launch::async, [texture] { return prepareUpload(*texture); }));
+        };
+        while (launched < fresh.size() && decoding.size() < decodersAtOnce) launch();
+        for (const Texture* texture : fresh) {
+            const Upload upload = decoding.front().get();
+            decoding.pop_front();
+            if (launched < fresh.size()) launch();
+            uploads_[texture] = {texture->weak_from_this(), createCopy(*texture, upload)};
+        }
     }
 
     SDL_Texture* uploaded(const Texture& texture) {
-        Upload& upload = uploads_[&texture];
+        Copy& upload = uploads_[&texture];
         const PixelRect changed = texture.takeChangedArea();
         // An expired entry was left by an earlier texture at the same address.
         if (upload.source.expired())
-            upload = {texture.weak_from_this(), createCopy(texture)};
+            upload = {texture.weak_from_this(), createCopy(texture, prepareUpload(texture))};
         else if (!changed.isEmpty())
-            write(*upload.copy, changed.left, changed.top, texture.pixels().cut(changed));
+            write(*upload.copy, changed.left, changed.top, premultiplied(texture.pixels().cut(changed)));
         return upload.copy.get();
     }
 
-    SdlOwner<SDL_Texture> createCopy(const Texture& texture) {
-        Bitmap pixels = texture.isDynamic() ? texture.pixels() : texture.decode();
+    SdlOwner<SDL_Texture> createCopy(const Texture& texture, const Upload& upload) {
+        const Bitmap& pixels = upload.pixels;
         auto copy = own(SDL_CreateTexture(renderer(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, pixels.width(),
                                           pixels.height()),
                         "Cannot create a texture");
-        write(*copy, 0, 0, std::move(pixels));
-        if (!texture.isDynamic()) addSmallerCopies(*copy);
+        write(*copy, 0, 0, pixels);
+        if (!texture.isDynamic()) addSmallerCopies(*copy, upload.smaller);
         return copy;
     }
 
-    static void write(SDL_Texture& texture, int left, int top, Bitmap pixels) {
-        premultiply(pixels);
+    static void write(SDL_Texture& texture, int left, int top, const Bitmap& pixels) {
         const SDL_Rect area{left, top, pixels.width(), pixels.height()};
         SDL_UpdateTexture(&texture, &area, pixels.pixels().data(), pitchOf(pixels));
     }
 
-    /// Sprites are baked for large displays and mostly shown at a third of that size.
-    void addSmallerCopies(SDL_Texture& texture) {
+    /// Made here rather than by the driver, which without a graphics card takes longer than decoding the picture.
+    void addSmallerCopies(SDL_Texture& texture, const std::vector<Bitmap>& smaller) {
         if (SDL_GL_BindTexture(&texture, nullptr, nullptr) != 0) return;
-        gl_.setTextureParameter(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, halvings);
+        gl_.setPixelStore(GL_UNPACK_ROW_LENGTH, 0);
+        for (int level = 1; const Bitmap& copy : smaller)
+            gl_.setImage(GL_TEXTURE_2D, level++, GL_RGBA8, copy.width(), copy.height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                         copy.pixels().data());
+        gl_.setTextureParameter(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, static_cast<float>(smaller.size()));
         gl_.setTextureParameter(GL_TEXTURE_2D, GL_TEXTURE_LOD_BIAS, -sharpness);
         gl_.setTextureParameter(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
-        gl_.generateMipmap(GL_TEXTURE_2D);
         SDL_GL_UnbindTexture(&texture);
     }
 
@@ -154,9 +248,10 @@ private:
     const SDL_BlendMode premultipliedBlend_ =
         SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
                                    SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
-    std::unordered_map<const Texture*, Upload> uploads_;
+    std::unordered_map<const Texture*, Copy> uploads_;
     std::vector<SDL_Vertex> flipped_;
     glm::ivec2 size_{0};
+    int drawCalls_ = 0;
 };
 
 /// A window that no display shows, only there because OpenGL needs one.

@@ -1,6 +1,7 @@
 #include "engine/render/bitmap.h"
 
 #include <SDL_image.h>
+#include <malloc.h>
 
 #include <algorithm>
 #include <cstring>
@@ -8,6 +9,14 @@
 #include "engine/device/sdl.h"
 
 namespace ember {
+namespace {
+
+// Pictures of tens of megabytes come and go with every scene. Once the first is freed, glibc would raise the size above
+// which it hands memory straight back to the system, and keep the later ones in its heap for good: the game would then
+// grow by a scene's pictures with every few scenes.
+[[maybe_unused]] const bool largeBlocksGoBack = mallopt(M_MMAP_THRESHOLD, 1 << 20) == 1;
+
+}  // namespace
 
 PixelRect PixelRect::intersection(PixelRect other) const {
     const int x = std::max(left, other.left), y = std::max(top, other.top);

@@ -18,16 +18,30 @@ Coverage::Coverage(const Bitmap& picture)
     : columns_((picture.width() + cell - 1) / cell),
       rows_((picture.height() + cell - 1) / cell),
       marked_(static_cast<std::size_t>(columns_) * rows_) {
-    // Filtering smears a pixel into its surroundings, by up to half a cell.
-    const auto mark = [&](int x, int y) {
-        const int column = std::clamp(x / cell, 0, columns_ - 1), row = std::clamp(y / cell, 0, rows_ - 1);
-        marked_[static_cast<std::size_t>(row) * columns_ + column] = true;
+    // Filtering smears a pixel into its surroundings, by up to half a cell: a pixel in the first half of its cell
+    // marks that cell and the one before it, and one in the second half that cell and the one after. So the picture
+    // is first read in halves of cells, in one plain pass over its pixels, and the few halves then mark the cells.
+    constexpr int half = cell / 2;
+    const int halfColumns = (picture.width() + half - 1) / half, halfRows = (picture.height() + half - 1) / half;
+    std::vector<std::uint8_t> halves(static_cast<std::size_t>(halfColumns) * halfRows);
+    for (int y = 0; y < picture.height(); ++y) {
+        std::uint8_t* halvesOfRow = &halves[static_cast<std::size_t>(y / half) * halfColumns];
+        const Pixel* pixel = &picture.at(0, y);
+        for (int x = 0; x < picture.width(); ++x) halvesOfRow[x / half] |= pixel[x].a;
+    }
+
+    // The cells that a half marks: its own and the neighbour on its side, within the picture.
+    const auto marks = [](int halfIndex, int last) {
+        return std::pair(std::max((halfIndex - 1) / 2, 0), std::min((halfIndex + 1) / 2, last));
     };
-    for (int y = 0; y < picture.height(); ++y)
-        for (int x = 0; x < picture.width(); ++x) {
-            if (picture.at(x, y).a == 0) continue;
-            for (const int dy : {-cell / 2, cell / 2})
-                for (const int dx : {-cell / 2, cell / 2}) mark(x + dx, y + dy);
+    for (int halfRow = 0; halfRow < halfRows; ++halfRow)
+        for (int halfColumn = 0; halfColumn < halfColumns; ++halfColumn) {
+            if (!halves[static_cast<std::size_t>(halfRow) * halfColumns + halfColumn]) continue;
+            const auto [firstRow, lastRow] = marks(halfRow, rows_ - 1);
+            const auto [firstColumn, lastColumn] = marks(halfColumn, columns_ - 1);
+            for (int row = firstRow; row <= lastRow; ++row)
+                for (int column = firstColumn; column <= lastColumn; ++column)
+                    marked_[static_cast<std::size_t>(row) * columns_ + column] = true;
         }
 }
 

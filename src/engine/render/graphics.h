@@ -28,6 +28,8 @@ public:
     virtual void present() = 0;
     /// The frame that was drawn last; with a window, only before it is presented.
     virtual Bitmap readBack() = 0;
+    /// How many times the last frame asked the driver to draw triangles.
+    virtual int drawCalls() const = 0;
 
     /// Takes a texture's pixels now, which otherwise happens when it is first drawn.
     virtual void prepare(const Texture& texture) = 0;

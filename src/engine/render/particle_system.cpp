@@ -112,7 +112,8 @@ void ParticleSystem::forEachPart(void (ParticleSystem::*action)()) {
 
 // Nothing is emitted yet: whoever starts a system may still place, turn and size it in the same frame.
 void ParticleSystem::startRun() {
-    particles_.reserve(mostAliveAtOnce());
+    // The last run's particles may still be alive, as when smoke puffs again before the last puff has cleared.
+    particles_.reserve(std::min(2 * mostAliveAtOnce(), static_cast<std::size_t>(std::max(maxParticles, 0))));
     emitting_ = true;
     runIsFresh_ = true;
     runTime_ = 0;
@@ -171,6 +172,9 @@ void ParticleSystem::emitBursts(const Emitter& emitter, float seconds) {
 void ParticleSystem::emit(const Emitter& emitter, float age) {
     if (particles_.size() == particles_.capacity() || std::ssize(particles_) >= maxParticles) removeDead();
     if (std::ssize(particles_) >= maxParticles || startLifetime <= 0) return;
+    // More are alive than the run was expected to have, as when a trail moves fast: growing once to the most that
+    // may be alive keeps a pooled system from allocating again in its later lives.
+    if (particles_.size() == particles_.capacity()) particles_.reserve(static_cast<std::size_t>(maxParticles));
 
     const Launch launch = launchFrom(settings_.shape, random_);
     const Vec2 up = directionOf(emitter.angle);

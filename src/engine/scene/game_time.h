@@ -23,6 +23,10 @@ public:
     /// 0 stops game time and with it the fixed steps.
     float scale = 1;
     int targetFrameRate = 60;
+    /// The rate to which the window may fall once the player has left mouse and keys alone for a while, because
+    /// nothing needs the full rate; 0 keeps the target rate. Without a graphics card, a menu drawn 60 times a second
+    /// takes more than a whole core.
+    int restingFrameRate = 0;
 
     /// Game time that this frame covers; `fixedStep` during a fixed step.
     float delta() const { return inFixedStep_ ? fixedStep : delta_; }

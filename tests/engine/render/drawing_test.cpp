@@ -118,6 +118,7 @@ TEST_F(Drawing, ShapesShareBatchesOnlyWhereThatHidesNothing) {
 
     addSquare({4, 0}, Color::hex(0x0000ff));
     shoot();
+    EXPECT_EQ(graphics->drawCalls(), static_cast<int>(compose().drawCalls()));
     EXPECT_EQ(seenAt({8, 0}), red);
     EXPECT_EQ(seenAt({4, 0}), blue);
 }
