@@ -106,8 +106,8 @@ TEST_F(Upgrades, EachShippedOneHasAButtonADescriptionAndAnEffect) {
         const auto* values =
             findIn(kind.starts_with("TOWER_") ? data.Dictionary_TowerData : data.Dictionary_StrikeData, kind);
         for (const auto& [name, upgrade] : upgrades.Dictionary_UpgradeData) {
-            SCOPED_TRACE(kind + " " + name);
-            game.click(kind + "/" + name);
+            SCOPED_TRACE(fmt::format("{} {}", kind, name));
+            game.click(fmt::format("{}/{}", kind, name));
             EXPECT_EQ(game.textOf("Label_Info"), localized(upgrade.descriptionId));
             for (const auto& [characteristic, operation] : upgrade.Dictionary_Data) {
                 EXPECT_TRUE(!values || values->contains(characteristic) || characteristic == "PriceUpgrade")

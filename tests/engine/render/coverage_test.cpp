@@ -1,4 +1,8 @@
+#include <fmt/core.h>
+#include <glm/glm.hpp>
 #include <gtest/gtest.h>
+
+#include <tuple>
 
 #include "engine/render/coverage.h"
 
