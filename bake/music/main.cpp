@@ -1,11 +1,8 @@
 // Turns one score into the Ogg Vorbis file that the game streams: the score becomes MIDI, the MIDI is played through
 // the instrument bank, and the recording is trimmed, brought to the loudness that all pieces share and encoded.
 
-#include <fcntl.h>
 #include <fmt/core.h>
 #include <sndfile.hh>
-#include <spawn.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -22,6 +19,7 @@
 #include <vector>
 
 #include "engine/audio/loudness.h"
+#include "process.h"
 
 namespace ember {
 namespace {
@@ -44,21 +42,7 @@ double gainOf(double decibels) {
 
 /// Runs a program with its output in `log`. Throws unless it ends well.
 void run(const std::vector<std::string>& words, const fs::path& log) {
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    posix_spawn_file_actions_adddup2(&actions, STDOUT_FILENO, STDERR_FILENO);
-    std::vector<char*> argv;
-    argv.reserve(words.size() + 1);
-    for (const std::string& word : words) argv.push_back(const_cast<char*>(word.c_str()));
-    argv.push_back(nullptr);
-    pid_t child = 0;
-    const int failure = posix_spawnp(&child, argv[0], &actions, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    if (failure) throw std::runtime_error(fmt::format("cannot start {}: {}", words[0], std::strerror(failure)));
-    int status = 0;
-    waitpid(child, &status, 0);
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+    if (!runProgram(words, log, log)) {
         std::ifstream text(log);
         throw std::runtime_error(
             fmt::format("{} failed:\n{}", words[0], std::string(std::istreambuf_iterator(text), {})));

@@ -1,13 +1,10 @@
 #include "sound/tools.h"
 
-#include <fcntl.h>
 #include <fmt/format.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <cstdlib>
 
+#include "process.h"
 #include "terrain/text_file.h"
 
 namespace ember {
@@ -24,23 +21,9 @@ std::string readAndRemove(const std::filesystem::path& file) {
 std::string run(const std::vector<std::string>& words) {
     const WorkFolder folder;
     const auto out = folder / "out", errors = folder / "errors";
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    posix_spawn_file_actions_addopen(&actions, 2, errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    std::vector<char*> argv;
-    argv.reserve(words.size() + 1);
-    for (const std::string& word : words) argv.push_back(const_cast<char*>(word.c_str()));
-    argv.push_back(nullptr);
-
-    pid_t child = 0;
-    const int failure = posix_spawnp(&child, argv[0], &actions, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    if (failure != 0) reject("cannot start {}", words[0]);
-    int status = 0;
-    waitpid(child, &status, 0);
+    const bool succeeded = runProgram(words, out, errors);
     std::string complaint = readAndRemove(errors);
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+    if (!succeeded) {
         while (!complaint.empty() && complaint.back() == '\n') complaint.pop_back();
         reject("{} failed: {}", words[0], complaint);
     }
