@@ -41,8 +41,12 @@ void enterPrivateMounts() {
         writeProcFile("/proc/self/uid_map", fmt::format("{} {} 1", user, user));
         writeProcFile("/proc/self/gid_map", fmt::format("{} {} 1", group, group));
     }
-    if (::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0)
+    if (::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0) {
+        // In a plain chroot the root is no mount point, and no mount below it can be kept private.
+        if (errno == EINVAL)
+            throw TrialCannotRun("The root is not a mount point, as in a chroot: run it on the machine.");
         throw std::runtime_error(fmt::format("Cannot make the mounts private: {}", std::strerror(errno)));
+    }
 }
 
 }  // namespace
