@@ -1,6 +1,7 @@
 #include "engine/engine.h"
 
 #include "engine/render/graphics.h"
+#include "engine/render/texture.h"
 
 namespace ember {
 
@@ -19,6 +20,10 @@ void Engine::frame(float realSeconds, Graphics* graphics) {
 
 const DrawList& Engine::compose() {
     return compositor_.compose(screen_.size);
+}
+
+void Engine::decodePicturesAhead() {
+    for (const DrawList::Batch& batch : compose().batches()) batch.texture->decodeAhead();
 }
 
 void Engine::setPaused(bool paused) {

@@ -32,6 +32,9 @@ public:
     void frame(float realSeconds, Graphics* graphics = nullptr);
     /// The picture of the present state; good until the next call.
     const DrawList& compose();
+    /// Starts decoding, on other threads, the pictures that the present state shows, so that the first frame to draw
+    /// them waits less.
+    void decodePicturesAhead();
 
     /// The window was lost or regained.
     void setPaused(bool paused);
