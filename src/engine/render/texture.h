@@ -47,6 +47,7 @@ public:
     const Bitmap& pixels() const { return pixels_; }
     /// Encloses all that was updated since the last call.
     PixelRect takeChangedArea() const;
+    bool hasChanges() const { return !changed_.isEmpty(); }
 
 private:
     struct Decoded {
