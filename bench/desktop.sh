@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Measures the real program on a display, as a player starts it: how soon the splash shows, how much of the processor
-# it takes while it waits in the menu and in a paused battle, and how much memory it holds.
+# it takes while it waits in the menu (twice in a row) and in a paused battle, and how much memory it holds.
 #
 #   xvfb-run -a -s "-screen 0 1280x720x24" bench/desktop.sh build/emberline
 #
@@ -63,6 +63,8 @@ awk -v a="$started" -v b="$shown" -v c="$painted" \
 await '"MenuScene"'
 sleep 3
 echo "idle in the menu: $(core_share) of a core; $(memory)"
+# By now the menu has been left alone long enough to doze.
+echo "idle in the menu, the next $idle_seconds s: $(core_share) of a core"
 
 xdotool windowmove "$window" 0 0 windowsize --sync "$window" 1280 720 windowfocus "$window"
 click_until 230 348 '"LevelScene"' # Start game

@@ -46,6 +46,12 @@ Application::Application(const std::filesystem::path& profile)
 }
 
 void Application::playInWindow() {
+    // The first scene's pictures take longer to decode than the window takes to open, so they start first, after a
+    // frame that nothing draws.
+    engine_.frame(0);
+    if (world().exit()) return;
+    engine_.decodePicturesAhead();
+
     Window window(title);
     window.setIcon(Bitmap::load(resources().path("pictures/ui/window_icon.png")));
     runDesktopLoop(engine_, window);

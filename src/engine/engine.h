@@ -28,10 +28,18 @@ public:
 
     explicit Engine(Setup setup);
 
-    /// Runs one frame, and draws it without presenting it if there is something to draw on.
-    void frame(float realSeconds, Graphics* graphics = nullptr);
+    /// Whether a frame that would look as the last one drawn is drawn again.
+    enum class Repeats { Draw, Skip };
+
+    /// Runs one frame, and draws it without presenting it if there is something to draw on. Answers whether it drew.
+    bool frame(float realSeconds, Graphics* graphics = nullptr, Repeats repeats = Repeats::Draw);
+    /// The next frame is drawn even if it looks as the last one, because what was shown has been lost.
+    void redrawNextFrame() { drawn_.forget(); }
     /// The picture of the present state; good until the next call.
     const DrawList& compose();
+    /// Starts decoding, on other threads, the pictures that the present state shows, so that the first frame to draw
+    /// them waits less.
+    void decodePicturesAhead();
 
     /// The window was lost or regained.
     void setPaused(bool paused);
@@ -39,6 +47,8 @@ public:
     void shutDown();
 
 private:
+    bool draw(Graphics& graphics, Repeats repeats);
+
     Screen screen_;
     GameTime time_;
     SharedRandom random_;
@@ -48,6 +58,7 @@ private:
     EventSystem events_;
     Fonts fonts_;
     Compositor compositor_;
+    DrawnFrame drawn_;
     /// Last, so that its objects go while everything else is still there.
     World world_{time_};
 };

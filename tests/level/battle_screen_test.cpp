@@ -38,6 +38,16 @@ TEST(BattleScreen, TimeStandsStillUntilBothPauseAndOptionsAreOver) {
     EXPECT_FALSE(flickers(game));
 }
 
+TEST(BattleScreen, APausedBattleStandsStillSoThatItsFramesNeedNoDrawing) {
+    auto game = TestGame::inLevel("Level 01");
+    EXPECT_GT(game.framesDrawnIn(1), 40) << "the arrows beckon towards the roads";
+    game.click("Button_Pause");
+    game.wait(1);
+    EXPECT_EQ(game.framesDrawnIn(3), 1);
+    game.click("Button_Pause");
+    EXPECT_GT(game.framesDrawnIn(1), 40);
+}
+
 TEST(BattleScreen, TheSpeedSliderSetsTheFastSpeed) {
     TestBattle game;
     game.click("Button_Speed");

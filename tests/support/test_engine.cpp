@@ -1,7 +1,9 @@
 #include "support/test_engine.h"
 
 #include "engine/render/camera.h"
+#include "engine/render/draw_list.h"
 #include "engine/render/graphics.h"
+#include "engine/render/texture.h"
 #include "engine/ui/ui.h"
 
 namespace ember {
@@ -24,6 +26,22 @@ std::vector<Object*> activeObjects(std::string_view path) {
         if (object->isActiveInHierarchy() && matches(*object, path)) found.push_back(object.get());
     return found;
 }
+
+/// Draws nothing, and counts the frames that it is given.
+struct CountingGraphics final : Graphics {
+    void draw(const DrawList& list) override {
+        // As a real device does, which takes the new pixels of a dynamic texture.
+        for (const DrawList::Batch& batch : list.batches()) batch.texture->takeChangedArea();
+        ++drawn;
+    }
+    void present() override {}
+    Bitmap readBack() override { return Bitmap(1, 1); }
+    int drawCalls() const override { return 0; }
+    void prepare(const Texture&) override {}
+    Info info() const override { return {"counting", "", ""}; }
+
+    int drawn = 0;
+};
 
 }  // namespace
 
@@ -154,6 +172,13 @@ void TestEngine::releaseKey(Key key) {
 void TestEngine::tapKey(Key key) {
     holdKey(key);
     releaseKey(key);
+}
+
+int TestEngine::framesDrawnIn(float seconds) {
+    CountingGraphics counter;
+    for (int frame = 0; frame < roundToInt(seconds / frameSeconds); ++frame)
+        engine_.frame(frameSeconds, &counter, Engine::Repeats::Skip);
+    return counter.drawn;
 }
 
 Graphics& TestEngine::graphics() {

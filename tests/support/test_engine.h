@@ -77,6 +77,10 @@ public:
     void releaseKey(Key key);
     void tapKey(Key key);
 
+    /// Runs frames for so much real time as the desktop does, drawing only those that would not look as the last one
+    /// drawn, on a device that only counts them; and gives the count.
+    int framesDrawnIn(float seconds);
+
     /// Draws the present state, on a graphics device that needs no display.
     Bitmap picture();
     void screenshot(const std::filesystem::path& png) { picture().savePng(png); }

@@ -1,7 +1,6 @@
 #include "engine/device/desktop_loop.h"
 
 #include <algorithm>
-#include <chrono>
 
 #include "engine/base/log.h"
 #include "engine/device/frame_pacer.h"
@@ -13,14 +12,19 @@
 namespace ember {
 namespace {
 
+using Clock = std::chrono::steady_clock;
+
+/// How long the player must leave the game alone before it may rest, and before it may doze.
+constexpr auto quietBeforeResting = std::chrono::seconds(2);
+constexpr auto quietBeforeDozing = std::chrono::seconds(10);
+/// Without a graphics card, each frame drawn takes some 30 ms of processor time.
+constexpr int dozingFrameRate = 1;
+
 void reportGraphics(const Graphics& graphics) {
     const Graphics::Info info = graphics.info();
     systemInfo().graphics = {info.name, info.vendor, info.version};
     logInfo("Drawing with {}, OpenGL {}", info.name, info.version);
 }
-
-/// How long the player must leave the game alone before it may rest.
-constexpr auto quietBeforeResting = std::chrono::seconds(2);
 
 /// Answers whether the player did anything.
 bool deliverEvents(Window& window, Engine& engine) {
@@ -29,29 +33,34 @@ bool deliverEvents(Window& window, Engine& engine) {
     for (const InputEvent& event : events.input) input().feed(event);
     for (const bool paused : events.pauses) engine.setPaused(paused);
     if (events.closed) world().quit();
+    if (events.exposed) engine.redrawNextFrame();
     return !events.input.empty() || !events.pauses.empty();
-}
-
-int frameRate(std::chrono::steady_clock::time_point lastDeed) {
-    const GameTime& time = gameTime();
-    const bool rests = time.restingFrameRate > 0 && std::chrono::steady_clock::now() - lastDeed > quietBeforeResting;
-    return rests ? std::min(time.restingFrameRate, time.targetFrameRate) : time.targetFrameRate;
 }
 
 }  // namespace
 
+int pacedFrameRate(const GameTime& time, Clock::duration quiet, bool seen) {
+    const int target = time.targetFrameRate;
+    if (time.restingFrameRate <= 0 || (seen && quiet <= quietBeforeResting)) return target;
+    const bool dozes = !seen || quiet > quietBeforeDozing;
+    return std::min(dozes ? dozingFrameRate : time.restingFrameRate, target);
+}
+
 void runDesktopLoop(Engine& engine, Window& window) {
     reportGraphics(window.graphics());
     FramePacer pacer;
-    auto lastDeed = std::chrono::steady_clock::now();
+    auto lastDeed = Clock::now();
+    const auto awaitEvent = [&](Clock::time_point deadline) { return window.awaitEvent(deadline); };
     while (!world().exit()) {
-        const float seconds = pacer.awaitFrame(frameRate(lastDeed));
-        if (deliverEvents(window, engine)) lastDeed = std::chrono::steady_clock::now();
+        const bool seen = !window.isMinimised();
+        const int rate = pacedFrameRate(gameTime(), Clock::now() - lastDeed, seen);
+        const float seconds = pacer.awaitFrame(rate, gameTime().targetFrameRate, awaitEvent);
+        if (deliverEvents(window, engine)) lastDeed = Clock::now();
 
-        Graphics* graphics = window.isMinimised() ? nullptr : &window.graphics();
-        engine.frame(seconds, graphics);
-        if (graphics) graphics->present();
-        window.keepDisplayAwake(screen().neverSleeps && graphics);
+        // A frame that would look as the last one is not drawn again, so that a still screen costs next to nothing.
+        Graphics* graphics = seen ? &window.graphics() : nullptr;
+        if (engine.frame(seconds, graphics, Engine::Repeats::Skip)) graphics->present();
+        window.keepDisplayAwake(screen().neverSleeps && seen);
     }
 }
 

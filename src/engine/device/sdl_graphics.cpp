@@ -1,4 +1,3 @@
-#include <SDL_image.h>
 #include <SDL_opengl.h>
 
 #include <algorithm>
@@ -183,8 +182,6 @@ private:
         }
         if (fresh.size() < 2) return;
 
-        // The decoders set themselves up on first use, which is not safe to do from several threads at once.
-        IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
         // The largest first, since it takes longest; and only a few at a time, since each is held twice or more
         // while it is decoded.
         std::ranges::sort(fresh, std::greater{},

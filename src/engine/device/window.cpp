@@ -48,6 +48,10 @@ struct Window::Native {
             SDL_SetWindowFullscreen(window.get(), has(SDL_WINDOW_FULLSCREEN) ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
         if (event.type != SDL_WINDOWEVENT) return;
         switch (event.window.event) {
+            case SDL_WINDOWEVENT_SHOWN:
+            case SDL_WINDOWEVENT_EXPOSED:
+            case SDL_WINDOWEVENT_SIZE_CHANGED:
+            case SDL_WINDOWEVENT_RESTORED: events.exposed = true; return;
             case SDL_WINDOWEVENT_FOCUS_LOST:
             case SDL_WINDOWEVENT_MINIMIZED: return setLost(true);
             case SDL_WINDOWEVENT_FOCUS_GAINED: return setLost(false);
@@ -105,6 +109,7 @@ const Window::Events& Window::poll() {
     Events& events = native_->events;
     events.input.clear();
     events.pauses.clear();
+    events.exposed = false;
     for (SDL_Event event; SDL_PollEvent(&event);) {
         glm::ivec2 points;
         SDL_GetWindowSize(native_->window.get(), &points.x, &points.y);
@@ -112,6 +117,11 @@ const Window::Events& Window::poll() {
         native_->input.translate(event, {glm::max(points, 1), pixelSize()}, events.input);
     }
     return events;
+}
+
+bool Window::awaitEvent(std::chrono::steady_clock::time_point deadline) {
+    const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+    return left.count() > 0 && SDL_WaitEventTimeout(nullptr, static_cast<int>(left.count())) == 1;
 }
 
 }  // namespace ember

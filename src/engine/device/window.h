@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <memory>
 #include <string>
 #include <vector>
@@ -22,6 +23,8 @@ public:
         /// In order: true when the window was lost to another one or minimised, false when it was regained.
         std::vector<bool> pauses;
         bool closed = false;
+        /// What the window showed has been lost, or it shows more or less of it.
+        bool exposed = false;
     };
 
     /// Throws when there is no display or no OpenGL.
@@ -41,6 +44,8 @@ public:
 
     /// The answer is good until the next call.
     const Events& poll();
+    /// Sleeps until something happens to the window or the deadline passes, and answers whether something happened.
+    bool awaitEvent(std::chrono::steady_clock::time_point deadline);
 
 private:
     struct Native;

@@ -33,6 +33,9 @@ Bitmap::Bitmap(int width, int height, Pixel fill)
     : width_(width), height_(height), pixels_(static_cast<std::size_t>(width) * height, fill) {}
 
 Bitmap Bitmap::load(const std::filesystem::path& file) {
+    // The decoders set themselves up on first use, which is not safe to do from several threads at once; the
+    // initialisation of a local static is.
+    [[maybe_unused]] static const int decoders = IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
     const std::string failure = "Cannot read the picture " + file.string();
     auto surface = own(IMG_Load(file.c_str()), failure);
     if (surface->format->format != SDL_PIXELFORMAT_RGBA32)

@@ -77,4 +77,36 @@ std::size_t DrawList::findOrAddBatch(const Texture& texture, bool opaque, std::s
     return batchCount_++;
 }
 
+bool DrawnFrame::shows(const DrawList& list) const {
+    const auto batches = list.batches();
+    if (!known_ || batches.size() != batches_.size() || list.screenSize() != screenSize_ ||
+        list.background() != background_ || !std::ranges::equal(list.vertices(), vertices_))
+        return false;
+    auto indices = indices_.begin();
+    for (std::size_t i = 0; i < batches.size(); ++i) {
+        const DrawList::Batch& now = batches[i];
+        const Batch& then = batches_[i];
+        // A texture at the same address may be another one, and a dynamic one may have new pixels.
+        if (now.texture.get() != then.texture || then.alive.expired() || now.texture->hasChanges() ||
+            now.clip != then.clip || now.opaque != then.opaque ||
+            !std::equal(now.indices.begin(), now.indices.end(), indices, indices_.begin() + then.indexEnd))
+            return false;
+        indices = indices_.begin() + then.indexEnd;
+    }
+    return true;
+}
+
+void DrawnFrame::remember(const DrawList& list) {
+    known_ = true;
+    screenSize_ = list.screenSize();
+    background_ = list.background();
+    vertices_.assign(list.vertices().begin(), list.vertices().end());
+    batches_.clear();
+    indices_.clear();
+    for (const DrawList::Batch& batch : list.batches()) {
+        indices_.insert(indices_.end(), batch.indices.begin(), batch.indices.end());
+        batches_.push_back({batch.texture.get(), batch.texture, batch.clip, batch.opaque, indices_.size()});
+    }
+}
+
 }  // namespace ember

@@ -44,6 +44,8 @@ struct Vertex {
     Vec2 position{0};
     Vec2 uv{0};
     Tint tint;
+
+    bool operator==(const Vertex&) const = default;
 };
 
 /// The lower left, lower right, upper right and upper left corner.
@@ -113,6 +115,33 @@ private:
     std::size_t batchCount_ = 0;
     /// For each cell of a grid over the window, the last batch that draws in it.
     std::vector<std::uint32_t> topBatch_;
+    std::vector<Vertex> vertices_;
+};
+
+/// What the last frame drawn showed, so that a frame which would show the same need not be drawn again: without a
+/// graphics card, drawing a still menu takes a good part of a core. It keeps no texture alive.
+class DrawnFrame {
+public:
+    /// Whether drawing the list would give the same pixels as the frame remembered.
+    bool shows(const DrawList& list) const;
+    void remember(const DrawList& list);
+    /// The next list is then drawn, whatever it shows.
+    void forget() { known_ = false; }
+
+private:
+    struct Batch {
+        const Texture* texture;
+        std::weak_ptr<const Texture> alive;
+        Rect clip;
+        bool opaque;
+        std::size_t indexEnd;
+    };
+
+    bool known_ = false;
+    Vec2 screenSize_{0};
+    Color background_;
+    std::vector<Batch> batches_;
+    std::vector<std::uint32_t> indices_;
     std::vector<Vertex> vertices_;
 };
 

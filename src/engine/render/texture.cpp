@@ -53,8 +53,19 @@ std::optional<std::vector<Rect>> Texture::visibleParts(const Rect& uv) const {
 }
 
 Bitmap Texture::decode() const {
-    Bitmap decoded = Bitmap::load(file_);
-    if (!opaque_) coverage_.emplace(decoded);
+    // The other thread touches only its own result, so that drawing may ask for the coverage meanwhile.
+    Decoded decoded = ahead_.valid() ? ahead_.get() : decodeFile(file_, opaque_);
+    if (decoded.coverage) coverage_ = std::move(decoded.coverage);
+    return std::move(decoded.pixels);
+}
+
+void Texture::decodeAhead() const {
+    if (!isDynamic() && !ahead_.valid()) ahead_ = std::async(std::launch::async, decodeFile, file_, opaque_);
+}
+
+Texture::Decoded Texture::decodeFile(const std::filesystem::path& file, bool opaque) {
+    Decoded decoded{Bitmap::load(file), std::nullopt};
+    if (!opaque) decoded.coverage.emplace(decoded.pixels);
     return decoded;
 }
 

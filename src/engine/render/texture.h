@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <future>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -39,12 +40,23 @@ public:
     bool isDynamic() const { return file_.empty(); }
     /// Decodes the file anew each time: its pixels are too large to keep.
     Bitmap decode() const;
+    /// Starts decoding the file on another thread, for the next `decode`, which then only waits for it to finish. For
+    /// the large pictures of a program's first scene, which can decode while the window opens.
+    void decodeAhead() const;
     /// Empty unless the texture is dynamic.
     const Bitmap& pixels() const { return pixels_; }
     /// Encloses all that was updated since the last call.
     PixelRect takeChangedArea() const;
+    bool hasChanges() const { return !changed_.isEmpty(); }
 
 private:
+    struct Decoded {
+        Bitmap pixels;
+        std::optional<Coverage> coverage;
+    };
+
+    static Decoded decodeFile(const std::filesystem::path& file, bool opaque);
+
     std::filesystem::path file_;
     Bitmap pixels_;
     int width_ = 0;
@@ -52,6 +64,7 @@ private:
     bool opaque_ = false;
     mutable PixelRect changed_;
     mutable std::optional<Coverage> coverage_;
+    mutable std::future<Decoded> ahead_;
 };
 
 }  // namespace ember

@@ -157,9 +157,8 @@ void buildRoadArrow(Object& root) {
     arrow.CursorImage = face.add<Image>();
 
     const auto beckon = [&face](float progress) { face.setLocalPosition({0, 7 * std::sin(2 * pi * progress)}); };
-    auto& animator = root.add<Animator>();
-    animator.realTime = true;
-    animator.addLoop({.duration = 0.9f, .pose = beckon});
+    // In game time, so that it stands still with the rest of a paused battle.
+    root.add<Animator>().addLoop({.duration = 0.9f, .pose = beckon});
 }
 
 }  // namespace
