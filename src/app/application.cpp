@@ -1,5 +1,6 @@
 #include "app/application.h"
 
+#include <chrono>
 #include <optional>
 #include <random>
 
@@ -12,6 +13,8 @@ namespace ember {
 namespace {
 
 constexpr const char* title = "Emberline";
+/// The most frames that run before the window opens.
+constexpr int mostUndrawnFrames = 4;
 
 }  // namespace
 
@@ -46,15 +49,20 @@ Application::Application(const std::filesystem::path& profile)
 }
 
 void Application::playInWindow() {
-    // The first scene's pictures take longer to decode than the window takes to open, so they start first, after a
-    // frame that nothing draws.
-    engine_.frame(0);
+    // The first scene's pictures take longer to decode than the window takes to open, and the data manager that the
+    // splash waits for starts a frame after the splash: both begin before the window, in frames that nothing draws,
+    // until what the first scene made has started. The splash's black hold runs on while the window opens.
+    auto undrawnFrame = std::chrono::steady_clock::now();
+    for (int frames = 0; frames < mostUndrawnFrames && (frames == 0 || world().startsPending()); ++frames) {
+        undrawnFrame = std::chrono::steady_clock::now();
+        engine_.frame(0);
+    }
     if (world().exit()) return;
     engine_.decodePicturesAhead();
 
     Window window(title);
     window.setIcon(Bitmap::load(resources().path("pictures/ui/window_icon.png")));
-    runDesktopLoop(engine_, window);
+    runDesktopLoop(engine_, window, undrawnFrame);
 }
 
 }  // namespace ember

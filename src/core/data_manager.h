@@ -248,8 +248,8 @@ public:
 
     Mixer* AudioMixerMaster = nullptr;
 
-    /// Fades a scene's black cover in real time: to 0 once the scene's frames come steadily, or to 1. Then it loads the
-    /// scene, if one is named. Start it on a component of the scene that it fades.
+    /// Fades a scene's black cover in real time: to 0 after a short hold, or to 1. Then it loads the scene, if one is
+    /// named. Start it on a component of the scene that it fades.
     static Routine FadeTransitionScene(Ref<Image> image, float alpha, std::string levelName = {});
     /// Fades out the source on the object tagged "AudioSourceMusic".
     void FadeOutMusic();

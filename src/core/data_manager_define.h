@@ -23,11 +23,6 @@ inline constexpr char STR_REQUEST_BIRTH_YEAR[] = "reqBirthYear";
 
 /// Seconds of the fade between two scenes.
 inline constexpr float FADE_BG_DURATION = 0.3f;
-/// Fading in holds the black until frames have come steadily for so many seconds, each in less than `SLOW_FRAME`, but
-/// never longer than `LONGEST_BLACK_HOLD`.
-inline constexpr float STEADY_BEFORE_FADE_IN = 0.1f;
-inline constexpr float SLOW_FRAME = 0.1f;
-inline constexpr float LONGEST_BLACK_HOLD = 1;
 inline constexpr float MIN_VOLUME = 0;
 inline constexpr float MAX_VOLUME = 1;
 

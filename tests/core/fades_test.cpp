@@ -31,30 +31,16 @@ TEST_F(SceneFade, OutRunsOnRealTimeThenRestartsTimeAndLoads) {
     EXPECT_EQ(gameTime().scale, 1);
 }
 
-TEST_F(SceneFade, InHoldsTheBlackWhileFramesAreSlowAndAnyOtherAlphaLoadsAtOnce) {
+TEST_F(SceneFade, InHoldsTheBlackFirstAndAnyOtherAlphaLoadsAtOnce) {
     fadeTo(0, "");
-    engine.frameSeconds = 0.3f;  // decoding a new scene's pictures
-    engine.frames(2);
-    engine.frameSeconds = 0.02f;
-    engine.wait(0.08f);
+    engine.wait(0.28f);
     EXPECT_EQ(cover->fade().a, 1);
-    engine.wait(0.1f);
-    EXPECT_NEAR(cover->fade().a, 0.8f, 0.1f);
-    engine.wait(0.3f);
+    engine.wait(0.4f);
     EXPECT_EQ(cover->fade().a, 0);
 
     fadeTo(0.5f, "Next");
     engine.frame();
     EXPECT_EQ(world().activeScene(), "Next");
-}
-
-TEST_F(SceneFade, InOnAMachineWhoseEveryFrameIsSlowHoldsTheBlackForASecond) {
-    fadeTo(0, "");
-    engine.frameSeconds = 0.2f;
-    engine.wait(0.9f);
-    EXPECT_EQ(cover->fade().a, 1);
-    engine.wait(0.6f);
-    EXPECT_EQ(cover->fade().a, 0);
 }
 
 TEST(MusicFade, TakesAboutASecondAndSurvivesItsSource) {

@@ -8,18 +8,6 @@ namespace {
 
 using DataManagerDefine::FADE_BG_DURATION;
 
-/// A new scene's first frames are slow while they decode its pictures, and the black hides them; it lasts no longer
-/// than that, which matters most for the splash, the first thing that the player sees.
-Routine holdUntilFramesAreSteady() {
-    using namespace DataManagerDefine;
-    for (float steady = 0, held = 0; steady < STEADY_BEFORE_FADE_IN && held < LONGEST_BLACK_HOLD;) {
-        co_await nextFrame();
-        const float frame = gameTime().realDelta();
-        held += frame;
-        steady = frame < SLOW_FRAME ? steady + frame : 0;
-    }
-}
-
 float toDecibels(float volume) {
     return volume > floatEpsilon ? 20 * std::log(volume) : Mixer::silenceDecibels;
 }
@@ -27,7 +15,8 @@ float toDecibels(float volume) {
 }  // namespace
 
 Routine DataManager::FadeTransitionScene(Ref<Image> image, float alpha, std::string levelName) {
-    if (alpha == 0) co_await holdUntilFramesAreSteady();
+    // Fading in holds the black first, which hides a new scene's first, slow frames.
+    if (alpha == 0) co_await realSeconds(FADE_BG_DURATION);
     image->crossFadeAlpha(alpha, FADE_BG_DURATION);
     if (alpha == 1) co_await realSeconds(FADE_BG_DURATION);
 

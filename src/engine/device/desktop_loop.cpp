@@ -46,9 +46,9 @@ int pacedFrameRate(const GameTime& time, Clock::duration quiet, bool seen) {
     return std::min(dozes ? dozingFrameRate : time.restingFrameRate, target);
 }
 
-void runDesktopLoop(Engine& engine, Window& window) {
+void runDesktopLoop(Engine& engine, Window& window, Clock::time_point lastFrame) {
     reportGraphics(window.graphics());
-    FramePacer pacer;
+    FramePacer pacer(lastFrame);
     auto lastDeed = Clock::now();
     const auto awaitEvent = [&](Clock::time_point deadline) { return window.awaitEvent(deadline); };
     while (!world().exit()) {

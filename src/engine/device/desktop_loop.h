@@ -8,8 +8,11 @@ class Engine;
 class GameTime;
 class Window;
 
-/// Drives the engine from a window and the real clock until the world quits or the window is closed.
-void runDesktopLoop(Engine& engine, Window& window);
+/// Drives the engine from a window and the real clock until the world quits or the window is closed. The first frame
+/// counts its time from `lastFrame`, when the frame before it began: the time that opening the window took has passed
+/// for the scene's timers too.
+void runDesktopLoop(Engine& engine, Window& window,
+                    std::chrono::steady_clock::time_point lastFrame = std::chrono::steady_clock::now());
 
 /// The frames a second at which the desktop loop runs once the player has left mouse and keys alone for `quiet`: the
 /// target rate, then the resting rate, and after a long quiet, or while nothing can be seen, only a few, which still

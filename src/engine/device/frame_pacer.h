@@ -9,6 +9,9 @@ namespace ember {
 class FramePacer {
 public:
     using Clock = std::chrono::steady_clock;
+
+    /// Measures the first frame from `lastFrame`, when the frame before it began.
+    explicit FramePacer(Clock::time_point lastFrame = Clock::now()) : lastFrame_(lastFrame), due_(lastFrame) {}
     /// Waits until the deadline unless an event comes first, and answers whether one came.
     using EventWait = std::function<bool(Clock::time_point deadline)>;
 
@@ -19,8 +22,8 @@ public:
     float awaitFrame(int framesPerSecond, int fullRate, const EventWait& awaitEvent);
 
 private:
-    Clock::time_point lastFrame_ = Clock::now();
-    Clock::time_point due_ = lastFrame_;
+    Clock::time_point lastFrame_;
+    Clock::time_point due_;
 };
 
 }  // namespace ember

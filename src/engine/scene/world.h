@@ -70,6 +70,8 @@ public:
         std::string message;
     };
     const std::optional<Exit>& exit() const { return exit_; }
+    /// Whether some component has yet to run its start hook, which the next frame runs.
+    bool startsPending() const { return startsPending_; }
 
     // A frame, in this order. The engine delivers input after the first call and draws before the last.
 

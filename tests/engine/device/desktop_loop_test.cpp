@@ -57,5 +57,12 @@ TEST(FramePacer, AnEventEndsARestAfterAFrameAtTheFullRateButNoSooner) {
     EXPECT_EQ(waits, 1) << "at the full rate, nothing waits for an event";
 }
 
+TEST(FramePacer, TheFirstFrameCountsFromTheFrameBeforeIt) {
+    // As when the window opened after a frame that nothing drew: that time has passed for the scene too.
+    FramePacer pacer(FramePacer::Clock::now() - std::chrono::milliseconds(300));
+    EXPECT_GE(pacer.awaitFrame(60), 0.3f);
+    EXPECT_LT(pacer.awaitFrame(0), 0.1f);
+}
+
 }  // namespace
 }  // namespace ember
