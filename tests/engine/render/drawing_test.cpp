@@ -266,6 +266,22 @@ TEST_F(Drawing, ALineRepeatsAndScrollsItsSprite) {
     EXPECT_EQ(seenAt({-2.5f, 0}), white);
 }
 
+TEST_F(Drawing, ALineLeavesOutOnlyBendsTooSlightToSee) {
+    auto& line = createObject("Line").add<LineRenderer>();
+    const auto piecesThrough = [&](std::vector<Vec2> points) {
+        line.points = std::move(points);
+        return compose().vertices().size() / 4;
+    };
+    // A unit is ten pixels: a hundredth of one is a tenth of a pixel.
+    EXPECT_EQ(piecesThrough({{-8, 0}, {-4, 0.01f}, {0, 0}, {4, -0.01f}, {8, 0}}), 1u);
+    EXPECT_EQ(piecesThrough({{-8, 0}, {-4, 0.1f}, {0, 0}}), 2u) << "a bend of a pixel";
+    EXPECT_EQ(piecesThrough({{-8, 0}, {0, 0}, {-4, 0}}), 2u) << "a way back";
+    // Each point lies close to the line between its neighbours, but not to the one between the ends.
+    std::vector<Vec2> arc;
+    for (int step = 0; step <= 20; ++step) arc.push_back(directionOf(static_cast<float>(step)) * 4.0f);
+    EXPECT_GT(piecesThrough(arc), 1u);
+}
+
 TEST_F(Drawing, ATrailFollowsItsObjectAndDiesAway) {
     Object& comet = createObject("Comet");
     auto& trail = comet.add<TrailRenderer>();
