@@ -1,6 +1,7 @@
 #include <SDL_opengl.h>
 
 #include <algorithm>
+#include <array>
 #include <deque>
 #include <future>
 #include <optional>
@@ -89,6 +90,54 @@ Upload prepareUpload(const Texture& texture) {
     return upload;
 }
 
+/// A triangle, or what is left of one once cut to the window: a convex polygon of up to seven corners.
+struct Piece {
+    std::array<Vertex, 7> corners;
+    std::size_t count = 0;
+
+    void add(const Vertex& corner) { corners.at(count++) = corner; }
+};
+
+Vertex between(const Vertex& from, const Vertex& to, float share) {
+    const auto channel = [&](std::uint8_t a, std::uint8_t b) {
+        return static_cast<std::uint8_t>(roundToInt(lerp(static_cast<float>(a), static_cast<float>(b), share)));
+    };
+    Vertex corner{lerp(from.position, to.position, share), lerp(from.uv, to.uv, share), {}};
+    corner.tint.r = channel(from.tint.r, to.tint.r);
+    corner.tint.g = channel(from.tint.g, to.tint.g);
+    corner.tint.b = channel(from.tint.b, to.tint.b);
+    corner.tint.a = channel(from.tint.a, to.tint.a);
+    return corner;
+}
+
+/// The part of `piece` on the near side of the line where the coordinate `axis` is `edge`: below it, or above it.
+Piece cut(const Piece& piece, int axis, float edge, bool keepBelow) {
+    const auto isKept = [&](const Vertex& corner) {
+        return keepBelow ? corner.position[axis] <= edge : corner.position[axis] >= edge;
+    };
+    Piece kept;
+    for (std::size_t i = 0; i < piece.count; ++i) {
+        const Vertex& from = piece.corners[i];
+        const Vertex& to = piece.corners[(i + 1) % piece.count];
+        if (isKept(from)) kept.add(from);
+        if (isKept(from) == isKept(to)) continue;
+        Vertex crossing = between(from, to, (edge - from.position[axis]) / (to.position[axis] - from.position[axis]));
+        crossing.position[axis] = edge;
+        kept.add(crossing);
+    }
+    return kept;
+}
+
+/// The driver cuts a triangle that reaches past the window's edge at a cost far beyond that of drawing it, and makes
+/// the rest of its draw call pay for it too; cut here, the same pixels cost next to nothing.
+Piece cutToWindow(Piece piece, Vec2 size) {
+    for (const int axis : {0, 1}) {
+        piece = cut(piece, axis, 0, false);
+        piece = cut(piece, axis, size[axis], true);
+    }
+    return piece;
+}
+
 SdlOwner<SDL_Renderer> createRenderer(SDL_Window& window, Uint32 flags) {
     SDL_SetHintWithPriority(SDL_HINT_RENDER_DRIVER, "opengl", SDL_HINT_OVERRIDE);
     // Naming a driver would otherwise switch batching off.
@@ -149,11 +198,30 @@ private:
     void draw(const DrawList::Batch& batch, std::span<const Vertex> vertices) {
         // SDL counts from the top, and refuses a whole batch for one coordinate that rounding has pushed past the edge.
         flipped_.clear();
-        for (const std::uint32_t index : batch.indices) {
-            const auto& [position, uv, tint] = vertices[index];
-            flipped_.push_back({{position.x, static_cast<float>(size_.y) - position.y},
+        const Vec2 size(size_);
+        const auto isInside = [&](const Vertex& corner) {
+            return corner.position.x >= 0 && corner.position.y >= 0 && corner.position.x <= size.x &&
+                   corner.position.y <= size.y;
+        };
+        const auto add = [&](const Vertex& corner) {
+            const auto& [position, uv, tint] = corner;
+            flipped_.push_back({{position.x, size.y - position.y},
                                 {tint.r, tint.g, tint.b, tint.a},
                                 {clamp01(uv.x), clamp01(1 - uv.y)}});
+        };
+        for (std::size_t i = 0; i + 2 < batch.indices.size(); i += 3) {
+            const Piece triangle{
+                {vertices[batch.indices[i]], vertices[batch.indices[i + 1]], vertices[batch.indices[i + 2]]}, 3};
+            if (std::ranges::all_of(triangle.corners.begin(), triangle.corners.begin() + 3, isInside)) {
+                for (std::size_t corner = 0; corner < 3; ++corner) add(triangle.corners[corner]);
+                continue;
+            }
+            const Piece inside = cutToWindow(triangle, size);
+            for (std::size_t corner = 2; corner < inside.count; ++corner) {
+                add(inside.corners[0]);
+                add(inside.corners[corner - 1]);
+                add(inside.corners[corner]);
+            }
         }
 
         const int left = roundToInt(batch.clip.min.x), top = roundToInt(batch.clip.max.y);

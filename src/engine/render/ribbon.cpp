@@ -1,5 +1,6 @@
 #include "engine/render/ribbon.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "engine/render/draw_list.h"
@@ -10,6 +11,9 @@ namespace {
 /// Points closer than this many pixels count as one, since they give no direction.
 constexpr float samePoint = 0.01f;
 constexpr float mostTiles = 1000;
+/// A point that lies closer than this many pixels to the line between its neighbours adds a bend too slight to see,
+/// and leaves it out: without a graphics card a thin band's every piece costs far more than its pixels.
+constexpr float straightEnough = 0.25f;
 
 /// A cut across the band.
 struct Rib {
@@ -47,6 +51,35 @@ void addStretch(DrawList& list, const Material& material, Rib from, const Rib& e
     }
 }
 
+/// Whether `point` lies on the way from `from` to `to`, within `straightEnough`.
+bool isOnTheWay(Vec2 from, Vec2 point, Vec2 to) {
+    const Vec2 chord = to - from;
+    const float along = dot(point - from, chord);
+    if (along <= 0 || along >= dot(chord, chord)) return false;
+    const float aside = chord.x * (point.y - from.y) - chord.y * (point.x - from.x);
+    return aside * aside <= straightEnough * straightEnough * dot(chord, chord);
+}
+
+/// Leaves out the points that make no bend that shows: each one left out lies on the way between the points kept
+/// before and after it. The ends stay.
+std::vector<Vec2>& straightened(std::vector<Vec2>& path) {
+    if (path.size() < 3) return path;
+    std::size_t kept = 0;
+    // The points from `dropped` up to `i` are left out so far.
+    for (std::size_t i = 1, dropped = 1; i + 1 < path.size(); ++i) {
+        const Vec2 from = path[kept], to = path[i + 1];
+        const bool isStraight = std::all_of(path.begin() + static_cast<std::ptrdiff_t>(dropped),
+                                            path.begin() + static_cast<std::ptrdiff_t>(i + 1),
+                                            [&](Vec2 point) { return isOnTheWay(from, point, to); });
+        if (isStraight) continue;
+        path[++kept] = path[i];
+        dropped = i + 1;
+    }
+    path[++kept] = path.back();
+    path.resize(kept + 1);
+    return path;
+}
+
 /// The ribbon's distinct points in pixels; a loop's first point comes again at the end. Good until the next call.
 std::span<const Vec2> pathOf(const Ribbon& ribbon) {
     static std::vector<Vec2> path;
@@ -57,7 +90,7 @@ std::span<const Vec2> pathOf(const Ribbon& ribbon) {
     };
     for (const Vec2 point : ribbon.points) add(point);
     if (ribbon.loop && !path.empty()) add(ribbon.points.front());
-    return path;
+    return straightened(path);
 }
 
 }  // namespace

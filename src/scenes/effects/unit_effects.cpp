@@ -43,15 +43,15 @@ ParticleSystem& addExhaust(Object& parent) {
                    {.sprites = fx::smoke(),
                     .layer = layer::effects,
                     .loop = true,
-                    .ratePerDistance = 4,
+                    .ratePerDistance = 2.5f,
                     .shape = EmitterShape::cone(8, 0, 180),
                     .lifetime = {0.6f, 0.8f},
                     .speed = 1,
-                    .size = {0.65f, 0.85f},
+                    .size = {0.75f, 0.95f},
                     .rotation = fx::anyAngle,
                     .color = Color::hex(0xd8d4d0),
                     .sizeOverLife = fx::growFrom(0.45f),
-                    .colorOverLife = fx::swell(0.3f, 0.1f)});
+                    .colorOverLife = fx::swell(0.38f, 0.1f)});
 }
 
 ParticleSystem& addWake(Object& parent) {

@@ -57,7 +57,7 @@ ParticleSystem& addMissileFlame(Object& parent) {
 }
 
 ParticleSystem& addMissileSmoke(Object& parent, Detail detail) {
-    return fx::add(parent, "Smoke", smokeTrail(0.8f, 55, detail == Detail::UltraHD ? 1 : 0.5f, 0.55f));
+    return fx::add(parent, "Smoke", smokeTrail(0.9f, 35, detail == Detail::UltraHD ? 1 : 0.5f, 0.65f));
 }
 
 ParticleSystem& addShellSmoke(Object& parent) {

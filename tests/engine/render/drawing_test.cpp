@@ -145,6 +145,35 @@ TEST_F(Drawing, AnAtlasSpriteStandsUprightOnItsPivotAndTurnsWithItsObject) {
     EXPECT_EQ(seenAt({-1, 1}), blue);
 }
 
+TEST_F(Drawing, AShapeAcrossTheWindowsEdgeLooksAsIfTheWindowWentOn) {
+    Bitmap gradient(32, 32);
+    for (int row = 0; row < 32; ++row)
+        for (int x = 0; x < 32; ++x)
+            gradient.at(x, row) = {static_cast<std::uint8_t>(8 * x), static_cast<std::uint8_t>(8 * row), 90, 255};
+    camera.background = Color::hex(0x204060);
+    // Over the upper right corner, and over the left edge.
+    for (const Vec2 position : {Vec2(9, 4), Vec2(-10, -1)}) {
+        Object& object = createObject("Tile", position);
+        object.add<SpriteRenderer>(spriteOf(gradient, {6, 6}), 0, 0, Color::hex(0xffc080, 0.8f));
+        object.setAngle(30);
+    }
+    shoot();
+    const Bitmap small = shot;
+
+    // The same scale, with a margin of 50 pixels all round.
+    window.size = {300, 200};
+    camera.orthographicSize = 10;
+    shoot();
+    int differing = 0;
+    for (int row = 0; row < small.height(); ++row)
+        for (int x = 0; x < small.width(); ++x) {
+            const Pixel seen = small.at(x, row), whole = shot.at(x + 50, row + 50);
+            for (const auto channel : {&Pixel::r, &Pixel::g, &Pixel::b})
+                differing += std::abs(seen.*channel - whole.*channel) > 2;
+        }
+    EXPECT_EQ(differing, 0);
+}
+
 TEST_F(Drawing, APictureIsSharedWhileHeldAndItsFaultsNameItsFile) {
     ship("map.png", quarters());
     Sprite picture = loadPicture("map.png", 16);
@@ -235,6 +264,22 @@ TEST_F(Drawing, ALineRepeatsAndScrollsItsSprite) {
     shoot();
     EXPECT_EQ(seenAt({3.5f, 0}), red) << "clockwise from the top, with the sprite's top outside";
     EXPECT_EQ(seenAt({-2.5f, 0}), white);
+}
+
+TEST_F(Drawing, ALineLeavesOutOnlyBendsTooSlightToSee) {
+    auto& line = createObject("Line").add<LineRenderer>();
+    const auto piecesThrough = [&](std::vector<Vec2> points) {
+        line.points = std::move(points);
+        return compose().vertices().size() / 4;
+    };
+    // A unit is ten pixels: a hundredth of one is a tenth of a pixel.
+    EXPECT_EQ(piecesThrough({{-8, 0}, {-4, 0.01f}, {0, 0}, {4, -0.01f}, {8, 0}}), 1u);
+    EXPECT_EQ(piecesThrough({{-8, 0}, {-4, 0.1f}, {0, 0}}), 2u) << "a bend of a pixel";
+    EXPECT_EQ(piecesThrough({{-8, 0}, {0, 0}, {-4, 0}}), 2u) << "a way back";
+    // Each point lies close to the line between its neighbours, but not to the one between the ends.
+    std::vector<Vec2> arc;
+    for (int step = 0; step <= 20; ++step) arc.push_back(directionOf(static_cast<float>(step)) * 4.0f);
+    EXPECT_GT(piecesThrough(arc), 1u);
 }
 
 TEST_F(Drawing, ATrailFollowsItsObjectAndDiesAway) {
