@@ -24,8 +24,11 @@ public:
     /// battle. 0 for none.
     float ducking = 0;
 
-    AudioSource() = default;
-    explicit AudioSource(AudioClip initialClip, float initialVolume = 1) : clip(initialClip), volume(initialVolume) {}
+    AudioSource() { playbacks_.reserve(playbacksAhead); }
+    explicit AudioSource(AudioClip initialClip, float initialVolume = 1) : AudioSource() {
+        clip = initialClip;
+        volume = initialVolume;
+    }
 
     /// Starts `clip` from its beginning. Without a clip, or while the source is not live, it only stops the last one.
     void play();
@@ -53,6 +56,10 @@ private:
         bool isOneShot;
         float position = 0;
     };
+
+    /// Room for so many sounds at once, made when the source is, so that a pooled object's first shot allocates
+    /// nothing in the middle of a battle.
+    static constexpr int playbacksAhead = 4;
 
     void begin(AudioClip what, float volumeFactor, bool isOneShot);
     void advance(float realSeconds);
