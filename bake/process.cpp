@@ -6,6 +6,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <stdexcept>
 
@@ -32,6 +34,18 @@ bool runProgram(const std::vector<std::string>& words, const std::filesystem::pa
     int status = 0;
     waitpid(child, &status, 0);
     return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+WorkFolder::WorkFolder(const std::string& purpose) {
+    std::string pattern = (std::filesystem::temp_directory_path() / ("emberline-" + purpose + "-XXXXXX")).string();
+    if (!mkdtemp(pattern.data()))
+        throw std::runtime_error(fmt::format("cannot make a folder {}: {}", pattern, std::strerror(errno)));
+    path_ = pattern;
+}
+
+WorkFolder::~WorkFolder() {
+    std::error_code ignored;
+    std::filesystem::remove_all(path_, ignored);
 }
 
 }  // namespace ember

@@ -138,13 +138,7 @@ void encode(const Recording& recording, const fs::path& file) {
 }
 
 void bake(const std::vector<std::string>& tools, const fs::path& score, const fs::path& output) {
-    const fs::path work = fs::temp_directory_path() /
-                          fmt::format("emberline-music-{}-{}", score.stem().string(), static_cast<long>(getpid()));
-    fs::create_directories(work);
-    struct Cleanup {
-        fs::path folder;
-        ~Cleanup() { fs::remove_all(folder); }
-    } cleanup{work};
+    const WorkFolder work("music-" + score.stem().string());
 
     run({tools[0], score.string(), "-o", (work / "score.mid").string()}, work / "abc2midi.log");
     if (const std::string complaints = complaintsOf(work / "abc2midi.log"); !complaints.empty())

@@ -123,7 +123,7 @@ void master(const SoundRecipe& recipe, const fs::path& mixed, const fs::path& ou
 }
 
 void bakeVariant(const SoundRecipe& recipe, int variant, const fs::path& output) {
-    const WorkFolder work;
+    const WorkFolder work("sound-" + output.stem().string());
     std::vector<fs::path> parts;
     for (std::size_t index = 0; index < recipe.layers.size(); ++index) {
         const SoundLayer& layer = recipe.layers[index];

@@ -19,7 +19,7 @@ std::string readAndRemove(const std::filesystem::path& file) {
 }  // namespace
 
 std::string run(const std::vector<std::string>& words) {
-    const WorkFolder folder;
+    const WorkFolder folder("run");
     const auto out = folder / "out", errors = folder / "errors";
     const bool succeeded = runProgram(words, out, errors);
     std::string complaint = readAndRemove(errors);
@@ -52,17 +52,6 @@ void mix(const std::vector<std::filesystem::path>& files, const std::filesystem:
     for (const auto& file : files) words.insert(words.end(), {"-v", share, file.string()});
     std::ranges::copy(workingFormat(into), std::back_inserter(words));
     run(words);
-}
-
-WorkFolder::WorkFolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "bake_sound.XXXXXX").string();
-    if (!mkdtemp(pattern.data())) reject("cannot make a folder in {}", pattern);
-    path_ = pattern;
-}
-
-WorkFolder::~WorkFolder() {
-    std::error_code ignored;
-    std::filesystem::remove_all(path_, ignored);
 }
 
 std::string decimal(float value) {

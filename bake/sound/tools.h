@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "process.h"
+
 namespace ember {
 
 /// Runs a program with these words, without a shell, and gives what it wrote to standard output. Throws with what it
@@ -19,20 +21,6 @@ float lengthOf(const std::filesystem::path& file);
 
 /// Mixes the files into one, each starting at 0 and keeping its level against the others.
 void mix(const std::vector<std::filesystem::path>& files, const std::filesystem::path& into);
-
-/// A folder that is removed with this object.
-class WorkFolder {
-public:
-    WorkFolder();
-    ~WorkFolder();
-    WorkFolder(const WorkFolder&) = delete;
-    WorkFolder& operator=(const WorkFolder&) = delete;
-
-    std::filesystem::path operator/(const std::string& name) const { return path_ / name; }
-
-private:
-    std::filesystem::path path_;
-};
 
 /// Text of a number as sox reads it, whatever the locale.
 std::string decimal(float value);

@@ -88,7 +88,7 @@ std::vector<std::string> sox(std::vector<std::string> head, const fs::path& outp
 }
 
 void speak(const Speaker& speaker, const Radio& radio, const std::string& said, const fs::path& output) {
-    const WorkFolder work;
+    const WorkFolder work("voice-" + output.stem().string());
     const fs::path raw = work / "raw.wav", voice = work / "voice.wav", hiss = work / "hiss.wav",
                    open = work / "open.wav", close = work / "close.wav", mixed = work / "mixed.wav";
     run({"espeak-ng", "-v", speaker.voice, "-s", std::to_string(speaker.wordsPerMinute), "-p",
