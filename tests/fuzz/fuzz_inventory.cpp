@@ -18,7 +18,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
     [[maybe_unused]] static const Log& quiet = *new Log([](LogLevel, std::string_view) {});
     static TempFolder data;
     // Never ended: the engine's own statics may go before it at the exit.
-    static TestEngine& game = *new TestEngine;
+    static TestEngine& game = *new TestEngine({.profile = (data / "profile")});
     static const std::filesystem::path library = data.path().string() + InventoryManager::DIRECTORY_PATH_TO_LIBRARY;
     static const bool ready = [] {
         folders().data = data.path();

@@ -5,6 +5,7 @@
 #include "engine/storage/files.h"
 #include "fuzz/fuzz_target.h"
 #include "services/local/local_push.h"
+#include "support/temp_folder.h"
 #include "support/test_game.h"
 
 using namespace ember;
@@ -15,7 +16,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
     [[maybe_unused]] static const Log& countingErrors = *new Log([](LogLevel level, std::string_view message) {
         if (level == LogLevel::Error && ++errors == 1) fmt::print(stderr, "{}\n", message);
     });
-    static TestGame& game = *new TestGame;
+    // The profile, unlike the game, is removed at the exit.
+    static const TempFolder profile;
+    static TestGame& game = *new TestGame({.profile = profile.path()});
     static DataManager& data = game.data();
     static int count = 0;
 

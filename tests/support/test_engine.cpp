@@ -50,7 +50,7 @@ std::filesystem::path bakedAssets() {
 }
 
 TestEngine::TestEngine(const TestSetup& setup)
-    : profile_(setup.profile.empty() ? throwAway_.path() : setup.profile),
+    : profile_(setup.profile.empty() ? throwAway_.emplace().path() : setup.profile),
       platform_(setup.assets, profile_, setup.durability),
       wallClockStart_(sys_days(2024y / March / 7) + 12h),
       engine_({setup.screenSize, setup.seed,

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string_view>
 
 #include "engine/engine.h"
@@ -89,7 +90,8 @@ public:
 private:
     void feed(InputEvent event);
 
-    TempFolder throwAway_;
+    /// Made only when no profile is given: a process that is killed leaves it behind.
+    std::optional<TempFolder> throwAway_;
     std::filesystem::path profile_;
     Platform platform_;
     std::chrono::system_clock::time_point wallClockStart_;
