@@ -151,13 +151,13 @@ template <class Measure, class IsBetter>
 UnitEnemy* Tower::bestTarget(SEARCH_TARGET_PRIMARY targetType, Measure measure, IsBetter isBetter) const {
     UnitEnemy* best = nullptr;
     float bestValue = 0;
-    for (UnitEnemy* enemy : enemiesOf(targetType)) {
-        if (!isInRange(*enemy) || !enemy->isTargetable()) continue;
-        const float value = measure(*enemy);
-        if (best && !isBetter(value, bestValue)) continue;
-        best = enemy;
+    forEachEnemy(enemiesOf(targetType), [&](UnitEnemy& enemy) {
+        if (!isInRange(enemy) || !enemy.isTargetable()) return;
+        const float value = measure(enemy);
+        if (best && !isBetter(value, bestValue)) return;
+        best = &enemy;
         bestValue = value;
-    }
+    });
     return best;
 }
 

@@ -4,6 +4,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -263,6 +264,17 @@ private:
     /// Kept here, as asking the flame would cost a crowd a cache miss for each unit in every frame.
     bool isFlameLit_ = false;
 };
+
+/// Calls `visit` for each enemy of a list in turn, fetching each one's position a few turns ahead: the enemies of a
+/// crowded battle lie all over memory, and a look over all of them would otherwise wait for each in turn.
+template <class Visit>
+void forEachEnemy(std::span<UnitEnemy* const> enemies, Visit visit) {
+    constexpr std::size_t lookAhead = 8;
+    for (std::size_t i = 0, count = enemies.size(); i < count; ++i) {
+        if (i + lookAhead < count) __builtin_prefetch(&enemies[i + lookAhead]->VirtualPosition);
+        visit(*enemies[i]);
+    }
+}
 
 /// A weak reference to one life of an enemy. It turns empty when the unit returns to its pool, and stays so when the
 /// unit is used again.

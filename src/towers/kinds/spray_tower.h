@@ -1,5 +1,6 @@
 #pragma once
 
+#include "level/enemies/unit_enemy.h"
 #include "level/engine_level.h"
 #include "towers/tower.h"
 
@@ -25,8 +26,9 @@ protected:
     template <class Action>
     void forEachAroundTarget(Action action) const {
         const Vec2 centre = TargetUnitEnemy->VirtualPosition;
-        for (UnitEnemy* enemy : engineLevel->TargetListGround)
-            if (distance(enemy->VirtualPosition, centre) < FireRadiusWeapon && enemy->isTargetable()) action(*enemy);
+        forEachEnemy(engineLevel->TargetListGround, [&](UnitEnemy& enemy) {
+            if (distance(enemy.VirtualPosition, centre) < FireRadiusWeapon && enemy.isTargetable()) action(enemy);
+        });
     }
 };
 

@@ -1,3 +1,4 @@
+#include "level/enemies/unit_enemy.h"
 #include "level/engine_level.h"
 #include "towers/weapons/weapon.h"
 
@@ -7,9 +8,10 @@ namespace {
 template <class Hit>
 void forEachInArea(const EngineLevel& level, Vec2 location, float radius, Hit hit) {
     for (const auto* enemies : {&level.TargetListGround, &level.TargetListSea})
-        for (UnitEnemy* enemy : *enemies)
-            if (const float gap = distance(enemy->VirtualPosition, location); gap <= radius && enemy->isTargetable())
-                hit(*enemy, gap);
+        forEachEnemy(*enemies, [&](UnitEnemy& enemy) {
+            if (const float gap = distance(enemy.VirtualPosition, location); gap <= radius && enemy.isTargetable())
+                hit(enemy, gap);
+        });
 }
 
 }  // namespace
