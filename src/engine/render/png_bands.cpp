@@ -194,14 +194,14 @@ std::optional<PngBands> PngBands::find(const std::filesystem::path& file) {
 
     PngBands found;
     found.file_ = file;
-    const auto readData = [&](std::uint32_t length, const ChunkType& type) {
+    // The header and the chunk of ours, whose lengths are known.
+    const auto readKnownChunk = [&](std::uint32_t length, const ChunkType& type) {
         std::vector<std::uint8_t> data(length + checksumBytes);
         if (!in.read(reinterpret_cast<char*>(data.data()), static_cast<std::streamsize>(data.size()))) return false;
         const std::uint32_t checksum = bigEndian(data.data() + length);
         data.resize(length);
         if (checksum != checksumOfChunk(type, data)) return false;
         if (type == headerChunk) {
-            if (length != 13) return false;
             found.width_ = static_cast<int>(std::min(bigEndian(data.data()), std::uint32_t{largestSide + 1}));
             found.height_ = static_cast<int>(std::min(bigEndian(data.data() + 4), std::uint32_t{largestSide + 1}));
             // 8 bits a channel, RGBA, deflated, PNG's filters, not interlaced
@@ -209,7 +209,6 @@ std::optional<PngBands> PngBands::find(const std::filesystem::path& file) {
                    found.height_ > 0 &&
                    std::vector<std::uint8_t>(data.begin() + 8, data.end()) == std::vector<std::uint8_t>{8, 6, 0, 0, 0};
         }
-        if (length != 4) return false;
         found.bandRows_ = static_cast<int>(std::min(bigEndian(data.data()), std::uint32_t{largestSide}));
         return found.bandRows_ > 0;
     };
@@ -232,7 +231,7 @@ std::optional<PngBands> PngBands::find(const std::filesystem::path& file) {
         } else {
             pixelsEnded = !found.bands_.empty();
             if (type == headerChunk || type == bandsChunk) {
-                if (!readData(length, type)) return std::nullopt;
+                if (length != (type == headerChunk ? 13u : 4u) || !readKnownChunk(length, type)) return std::nullopt;
             } else {
                 in.seekg(length + checksumBytes, std::ios::cur);
             }
