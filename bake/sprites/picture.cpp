@@ -2,13 +2,13 @@
 
 #include <SDL_image.h>
 #include <fmt/format.h>
-#include <png.h>
 
 #include <algorithm>
-#include <cstdio>
 #include <memory>
 #include <span>
 #include <stdexcept>
+
+#include "engine/render/png_bands.h"
 
 namespace ember {
 namespace {
@@ -34,34 +34,10 @@ Picture Picture::load(const std::filesystem::path& file) {
     return picture;
 }
 
-namespace {
-
-/// Every row with the "sub" filter: the encoder's own choice, mostly the Paeth filter, makes an atlas page take twice
-/// as long to decode, and the game decodes its pages while a level or the splash is loading.
-void writePng(const std::filesystem::path& file, std::span<const Pixel> pixels, int width, int height) {
-    const std::unique_ptr<FILE, decltype([](FILE* out) { std::fclose(out); })> out(std::fopen(file.c_str(), "wb"));
-    if (!out) throw std::runtime_error(fmt::format("{}: cannot be written", file.string()));
-    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
-    png_infop info = png_create_info_struct(png);
-    if (!png || !info || setjmp(png_jmpbuf(png))) {
-        png_destroy_write_struct(&png, &info);
-        throw std::runtime_error(fmt::format("{}: cannot be written as PNG", file.string()));
-    }
-    png_init_io(png, out.get());
-    png_set_IHDR(png, info, static_cast<png_uint_32>(width), static_cast<png_uint_32>(height), 8, PNG_COLOR_TYPE_RGBA,
-                 PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
-    png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_SUB);
-    png_write_info(png, info);
-    for (int row = 0; row < height; ++row)
-        png_write_row(png, reinterpret_cast<png_const_bytep>(&pixels[static_cast<std::size_t>(row) * width]));
-    png_write_end(png, nullptr);
-    png_destroy_write_struct(&png, &info);
-}
-
-}  // namespace
-
 void Picture::save(const std::filesystem::path& file) const {
-    if (file.extension() == ".png") return writePng(file, pixels_, width_, height_);
+    // In bands, which the game decodes side by side, each row with the "sub" filter: the encoder's own choice, mostly
+    // the Paeth filter, would make an atlas page take twice as long to decode.
+    if (file.extension() == ".png") return writeBandedPng(file, std::as_bytes(std::span(pixels_)), width_, height_);
     // SDL only reads the pixels here, but its surfaces know no const.
     const Surface surface(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Pixel*>(pixels_.data()), width_, height_, 32,
                                                              width_ * sizeof(Pixel), SDL_PIXELFORMAT_RGBA32));

@@ -5,6 +5,7 @@
 #include <regex>
 
 #include "engine/render/bitmap.h"
+#include "engine/render/png_bands.h"
 #include "engine/render/sprite.h"
 #include "engine/storage/files.h"
 #include "support/test_engine.h"
@@ -35,6 +36,17 @@ TEST(Sprites, EveryNameInTheCodeAndTheTablesIsBaked) {
         }
     }
     EXPECT_GT(checked, 100);
+}
+
+TEST(Sprites, TheAtlasPagesAndTheLevelsPicturesDecodeInBands) {
+    int pictures = 0;
+    for (const char* folder : {"atlas", "levels"})
+        for (const auto& file : fs::recursive_directory_iterator(bakedAssets() / folder))
+            if (file.path().extension() == ".png") {
+                EXPECT_TRUE(PngBands::find(file.path())) << file.path();
+                ++pictures;
+            }
+    EXPECT_GT(pictures, 20);
 }
 
 class SpriteBaker : public testing::Test {

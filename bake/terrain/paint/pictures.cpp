@@ -2,7 +2,9 @@
 #include <glm/gtc/type_precision.hpp>
 
 #include <memory>
+#include <span>
 
+#include "engine/render/png_bands.h"
 #include "terrain/paint/painter.h"
 #include "terrain/text_file.h"
 
@@ -47,12 +49,13 @@ void savePicture(const Picture& picture, const Bounds& part, const std::filesyst
         for (int x = 0; x < size.x; ++x)
             bytes.emplace_back(glm::clamp(picture.at(first.x + x, first.y + y), 0.f, 1.f) * 255.f + 0.5f);
     }
+    // The game decodes a PNG file's bands side by side.
+    if (path.extension() != ".jpg") return writeBandedPng(path, std::as_bytes(std::span(bytes)), size.x, size.y);
     const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> surface(
         SDL_CreateRGBSurfaceWithFormatFrom(bytes.data(), size.x, size.y, 32, size.x * 4, SDL_PIXELFORMAT_RGBA32),
         SDL_FreeSurface);
-    const int result = path.extension() == ".jpg" ? IMG_SaveJPG(surface.get(), path.c_str(), jpegQuality)
-                                                  : IMG_SavePNG(surface.get(), path.c_str());
-    if (result != 0) reject("cannot write {}: {}", path.string(), SDL_GetError());
+    if (IMG_SaveJPG(surface.get(), path.c_str(), jpegQuality) != 0)
+        reject("cannot write {}: {}", path.string(), SDL_GetError());
 }
 
 }  // namespace ember

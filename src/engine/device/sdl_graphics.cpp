@@ -2,8 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <deque>
-#include <future>
 #include <optional>
 #include <unordered_map>
 #include <vector>
@@ -11,14 +9,11 @@
 #include "engine/base/numbers.h"
 #include "engine/device/sdl.h"
 #include "engine/render/draw_list.h"
+#include "engine/render/texture.h"
 
 namespace ember {
 namespace {
 
-/// The atlases leave just enough room between sprites for being halved twice.
-constexpr int halvings = 2;
-/// Pictures decoded side by side.
-constexpr std::size_t decodersAtOnce = 3;
 /// Prefers the larger of two copies, which keeps sprites sharp; they are still never shrunk enough to shimmer.
 constexpr float sharpness = 0.4f;
 
@@ -35,59 +30,13 @@ struct OpenGl {
     decltype(&glFinish) finish = find<decltype(finish)>("glFinish");
     decltype(&glTexParameterf) setTextureParameter = find<decltype(setTextureParameter)>("glTexParameterf");
     decltype(&glTexImage2D) setImage = find<decltype(setImage)>("glTexImage2D");
+    decltype(&glTexSubImage2D) setSubImage = find<decltype(setSubImage)>("glTexSubImage2D");
     decltype(&glPixelStorei) setPixelStore = find<decltype(setPixelStore)>("glPixelStorei");
 };
 
 Bitmap premultiplied(Bitmap bitmap) {
-    for (Pixel& pixel : bitmap.pixels()) {
-        // Most pixels of a sprite sheet are either solid or clear.
-        if (pixel.a == 255) continue;
-        if (pixel.a == 0) {
-            pixel = {};
-            continue;
-        }
-        const auto scaled = [&](std::uint8_t channel) {
-            return static_cast<std::uint8_t>((channel * pixel.a + 127) / 255);
-        };
-        pixel = {scaled(pixel.r), scaled(pixel.g), scaled(pixel.b), pixel.a};
-    }
+    premultiplyRows(bitmap, 0, bitmap.height());
     return bitmap;
-}
-
-/// The next smaller copy of a premultiplied picture: each pixel the mean of four.
-Bitmap halved(const Bitmap& picture) {
-    Bitmap half(std::max(picture.width() / 2, 1), std::max(picture.height() / 2, 1));
-    const int lastX = picture.width() - 1, lastY = picture.height() - 1;
-    for (int y = 0; y < half.height(); ++y) {
-        const Pixel* upper = &picture.at(0, std::min(2 * y, lastY));
-        const Pixel* lower = &picture.at(0, std::min(2 * y + 1, lastY));
-        for (int x = 0; x < half.width(); ++x) {
-            const int left = std::min(2 * x, lastX), right = std::min(2 * x + 1, lastX);
-            const auto mean = [&](std::uint8_t Pixel::*channel) {
-                return static_cast<std::uint8_t>(
-                    (upper[left].*channel + upper[right].*channel + lower[left].*channel + lower[right].*channel + 2) /
-                    4);
-            };
-            half.at(x, y) = {mean(&Pixel::r), mean(&Pixel::g), mean(&Pixel::b), mean(&Pixel::a)};
-        }
-    }
-    return half;
-}
-
-/// A texture's pixels as the driver takes them, with their smaller copies. Making these needs no driver, so several
-/// can be made at once.
-struct Upload {
-    Bitmap pixels;
-    std::vector<Bitmap> smaller;
-};
-
-Upload prepareUpload(const Texture& texture) {
-    Upload upload{premultiplied(texture.isDynamic() ? texture.pixels() : texture.decode()), {}};
-    // Sprites are baked for large displays and mostly shown at a third of that size.
-    if (!texture.isDynamic())
-        for (int halving = 0; halving < halvings; ++halving)
-            upload.smaller.push_back(halved(halving == 0 ? upload.pixels : upload.smaller.back()));
-    return upload;
 }
 
 /// A triangle, or what is left of one once cut to the window: a convex polygon of up to seven corners.
@@ -239,8 +188,9 @@ private:
         return found != uploads_.end() && !found->second.source.expired();
     }
 
-    /// A new scene brings several large pictures at once, and decoding them takes far longer than handing them over,
-    /// so the pictures that a frame meets for the first time are decoded side by side.
+    /// A new scene brings several large pictures at once. They all decode at once, each on several threads, while the
+    /// driver makes room for one after the other, which without a graphics card takes about as long; each is handed
+    /// over as soon as there is room for it, so that its decoded pixels go before the next is given room.
     void uploadNewPictures(const DrawList& list) {
         std::vector<const Texture*> fresh;
         for (const auto& batch : list.batches()) {
@@ -248,25 +198,12 @@ private:
             if (!texture->isDynamic() && !isUploaded(*texture) && std::ranges::find(fresh, texture) == fresh.end())
                 fresh.push_back(texture);
         }
-        if (fresh.size() < 2) return;
 
-        // The largest first, since it takes longest; and only a few at a time, since each is held twice or more
-        // while it is decoded.
+        // The largest first, since it takes longest.
         std::ranges::sort(fresh, std::greater{},
                           [](const Texture* texture) { return texture->width() * texture->height(); });
-        std::deque<std::future<Upload>> decoding;
-        std::size_t launched = 0;
-        const auto launch = [&] {
-            const Texture* texture = fresh[launched++];
-            decoding.push_back(std::async(std::launch::async, [texture] { return prepareUpload(*texture); }));
-        };
-        while (launched < fresh.size() && decoding.size() < decodersAtOnce) launch();
-        for (const Texture* texture : fresh) {
-            const Upload upload = decoding.front().get();
-            decoding.pop_front();
-            if (launched < fresh.size()) launch();
-            uploads_[texture] = {texture->weak_from_this(), createCopy(*texture, upload)};
-        }
+        for (const Texture* texture : fresh) texture->decodeAhead();
+        for (const Texture* texture : fresh) uploads_[texture] = {texture->weak_from_this(), createCopy(*texture)};
     }
 
     SDL_Texture* uploaded(const Texture& texture) {
@@ -274,19 +211,19 @@ private:
         const PixelRect changed = texture.takeChangedArea();
         // An expired entry was left by an earlier texture at the same address.
         if (upload.source.expired())
-            upload = {texture.weak_from_this(), createCopy(texture, prepareUpload(texture))};
+            upload = {texture.weak_from_this(), createCopy(texture)};
         else if (!changed.isEmpty())
             write(*upload.copy, changed.left, changed.top, premultiplied(texture.pixels().cut(changed)));
         return upload.copy.get();
     }
 
-    SdlOwner<SDL_Texture> createCopy(const Texture& texture, const Upload& upload) {
-        const Bitmap& pixels = upload.pixels;
-        auto copy = own(SDL_CreateTexture(renderer(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, pixels.width(),
-                                          pixels.height()),
-                        "Cannot create a texture");
-        write(*copy, 0, 0, pixels);
-        if (!texture.isDynamic()) addSmallerCopies(*copy, upload.smaller);
+    SdlOwner<SDL_Texture> createCopy(const Texture& texture) {
+        texture.decodeAhead();
+        auto copy = makeRoom(texture);
+        if (texture.isDynamic())
+            write(*copy, 0, 0, premultiplied(texture.pixels()));
+        else
+            fill(*copy, texture.decode());
         return copy;
     }
 
@@ -295,17 +232,41 @@ private:
         SDL_UpdateTexture(&texture, &area, pixels.pixels().data(), pitchOf(pixels));
     }
 
-    /// Made here rather than by the driver, which without a graphics card takes longer than decoding the picture.
-    void addSmallerCopies(SDL_Texture& texture, const std::vector<Bitmap>& smaller) {
-        if (SDL_GL_BindTexture(&texture, nullptr, nullptr) != 0) return;
-        gl_.setPixelStore(GL_UNPACK_ROW_LENGTH, 0);
-        for (int level = 1; const Bitmap& copy : smaller)
-            gl_.setImage(GL_TEXTURE_2D, level++, GL_RGBA8, copy.width(), copy.height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                         copy.pixels().data());
-        gl_.setTextureParameter(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, static_cast<float>(smaller.size()));
+    /// A texture of the driver's, with room for a file's smaller copies but no pixels yet.
+    SdlOwner<SDL_Texture> makeRoom(const Texture& texture) {
+        auto copy = own(SDL_CreateTexture(renderer(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, texture.width(),
+                                          texture.height()),
+                        "Cannot create a texture");
+        if (!texture.isDynamic()) addRoomForSmallerCopies(*copy, texture);
+        return copy;
+    }
+
+    /// The smaller copies are made while decoding rather than by the driver, which without a graphics card takes longer
+    /// than decoding the picture. Room for them is made first, and the picture itself then moves in beside them:
+    /// were they added to a picture that is there already, the driver would move it once more when it first drew it.
+    void addRoomForSmallerCopies(SDL_Texture& copy, const Texture& texture) {
+        if (SDL_GL_BindTexture(&copy, nullptr, nullptr) != 0) return;
+        glm::ivec2 size(texture.width(), texture.height());
+        for (int level = 1; level <= Texture::smallerCopies; ++level) {
+            size = glm::max(size / 2, 1);
+            gl_.setImage(GL_TEXTURE_2D, level, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+        }
+        gl_.setImage(GL_TEXTURE_2D, 0, GL_RGBA8, texture.width(), texture.height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                     nullptr);
+        gl_.setTextureParameter(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, static_cast<float>(Texture::smallerCopies));
         gl_.setTextureParameter(GL_TEXTURE_2D, GL_TEXTURE_LOD_BIAS, -sharpness);
         gl_.setTextureParameter(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
-        SDL_GL_UnbindTexture(&texture);
+        SDL_GL_UnbindTexture(&copy);
+    }
+
+    void fill(SDL_Texture& copy, const Texture::Decoded& decoded) {
+        write(copy, 0, 0, decoded.pixels);
+        if (SDL_GL_BindTexture(&copy, nullptr, nullptr) != 0) return;
+        gl_.setPixelStore(GL_UNPACK_ROW_LENGTH, 0);
+        for (int level = 1; const Bitmap& smaller : decoded.smaller)
+            gl_.setSubImage(GL_TEXTURE_2D, level++, 0, 0, smaller.width(), smaller.height(), GL_RGBA, GL_UNSIGNED_BYTE,
+                            smaller.pixels().data());
+        SDL_GL_UnbindTexture(&copy);
     }
 
     SdlOwner<SDL_Renderer> renderer_;

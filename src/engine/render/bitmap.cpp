@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <cstring>
+#include <new>
+#include <utility>
 
 #include "engine/device/sdl.h"
 
@@ -30,7 +32,26 @@ PixelRect PixelRect::enclosing(PixelRect other) const {
 }
 
 Bitmap::Bitmap(int width, int height, Pixel fill)
-    : width_(width), height_(height), pixels_(static_cast<std::size_t>(width) * height, fill) {}
+    : width_(width), height_(height), pixels_(static_cast<Pixel*>(std::calloc(size(), sizeof(Pixel)))) {
+    if (!pixels_ && size() > 0) throw std::bad_alloc();
+    if (fill != Pixel{}) std::ranges::fill(pixels(), fill);
+}
+
+Bitmap::Bitmap(const Bitmap& other) : Bitmap(other.width_, other.height_) {
+    std::ranges::copy(other.pixels(), pixels().begin());
+}
+
+Bitmap::Bitmap(Bitmap&& other) noexcept
+    : width_(std::exchange(other.width_, 0)),
+      height_(std::exchange(other.height_, 0)),
+      pixels_(std::move(other.pixels_)) {}
+
+Bitmap& Bitmap::operator=(Bitmap other) noexcept {
+    std::swap(width_, other.width_);
+    std::swap(height_, other.height_);
+    std::swap(pixels_, other.pixels_);
+    return *this;
+}
 
 Bitmap Bitmap::load(const std::filesystem::path& file) {
     // The decoders set themselves up on first use, which is not safe to do from several threads at once; the
@@ -62,9 +83,41 @@ Bitmap Bitmap::cut(PixelRect area) const {
 
 std::vector<Pixel> Bitmap::pixelsFromBottom() const {
     std::vector<Pixel> flipped;
-    flipped.reserve(pixels_.size());
+    flipped.reserve(size());
     for (int row = height_ - 1; row >= 0; --row) flipped.insert(flipped.end(), &at(0, row), &at(0, row) + width_);
     return flipped;
+}
+
+void premultiplyRows(Bitmap& picture, int first, int end) {
+    for (Pixel& pixel : picture.rows(first, end)) {
+        // Most pixels of a sprite sheet are either solid or clear.
+        if (pixel.a == 255) continue;
+        if (pixel.a == 0) {
+            pixel = {};
+            continue;
+        }
+        const auto scaled = [&](std::uint8_t channel) {
+            return static_cast<std::uint8_t>((channel * pixel.a + 127) / 255);
+        };
+        pixel = {scaled(pixel.r), scaled(pixel.g), scaled(pixel.b), pixel.a};
+    }
+}
+
+void halveRows(const Bitmap& picture, Bitmap& half, int first, int end) {
+    const int lastX = picture.width() - 1, lastY = picture.height() - 1;
+    for (int y = first; y < end; ++y) {
+        const Pixel* upper = &picture.at(0, std::min(2 * y, lastY));
+        const Pixel* lower = &picture.at(0, std::min(2 * y + 1, lastY));
+        for (int x = 0; x < half.width(); ++x) {
+            const int left = std::min(2 * x, lastX), right = std::min(2 * x + 1, lastX);
+            const auto mean = [&](std::uint8_t Pixel::*channel) {
+                return static_cast<std::uint8_t>(
+                    (upper[left].*channel + upper[right].*channel + lower[left].*channel + lower[right].*channel + 2) /
+                    4);
+            };
+            half.at(x, y) = {mean(&Pixel::r), mean(&Pixel::g), mean(&Pixel::b), mean(&Pixel::a)};
+        }
+    }
 }
 
 }  // namespace ember

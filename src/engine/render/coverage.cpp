@@ -11,32 +11,47 @@ constexpr int cell = 4;
 constexpr int tile = 32;
 /// Anything larger is cut into strips.
 constexpr int largestWhole = 512;
+// Filtering smears a pixel into its surroundings, by up to half a cell: a pixel in the first half of its cell marks
+// that cell and the one before it, and one in the second half that cell and the one after. So the picture is first read
+// in halves of cells, in one plain pass over its pixels, and the few halves then mark the cells.
+constexpr int half = cell / 2;
 
 }  // namespace
 
-Coverage::Coverage(const Bitmap& picture)
-    : columns_((picture.width() + cell - 1) / cell),
-      rows_((picture.height() + cell - 1) / cell),
-      marked_(static_cast<std::size_t>(columns_) * rows_) {
-    // Filtering smears a pixel into its surroundings, by up to half a cell: a pixel in the first half of its cell
-    // marks that cell and the one before it, and one in the second half that cell and the one after. So the picture
-    // is first read in halves of cells, in one plain pass over its pixels, and the few halves then mark the cells.
-    constexpr int half = cell / 2;
-    const int halfColumns = (picture.width() + half - 1) / half, halfRows = (picture.height() + half - 1) / half;
-    std::vector<std::uint8_t> halves(static_cast<std::size_t>(halfColumns) * halfRows);
-    for (int y = 0; y < picture.height(); ++y) {
-        std::uint8_t* halvesOfRow = &halves[static_cast<std::size_t>(y / half) * halfColumns];
-        const Pixel* pixel = &picture.at(0, y);
-        for (int x = 0; x < picture.width(); ++x) halvesOfRow[x / half] |= pixel[x].a;
-    }
+Coverage::Reading::Reading(int width, int height)
+    : width_(width),
+      height_(height),
+      halfColumns_((width + half - 1) / half),
+      halves_(static_cast<std::size_t>(halfColumns_) * ((height + half - 1) / half)) {}
 
+void Coverage::Reading::read(const Bitmap& picture, int first, int end) {
+    for (int y = first; y < end; ++y) {
+        std::uint8_t* halvesOfRow = &halves_[static_cast<std::size_t>(y / half) * halfColumns_];
+        const Pixel* pixel = &picture.at(0, y);
+        for (int x = 0; x < width_; ++x) halvesOfRow[x / half] |= pixel[x].a;
+    }
+}
+
+Coverage::Coverage(const Bitmap& picture)
+    : Coverage([&] {
+          Reading reading(picture.width(), picture.height());
+          reading.read(picture, 0, picture.height());
+          return reading;
+      }()) {}
+
+Coverage::Coverage(const Reading& reading)
+    : columns_((reading.width_ + cell - 1) / cell),
+      rows_((reading.height_ + cell - 1) / cell),
+      marked_(static_cast<std::size_t>(columns_) * rows_) {
     // The cells that a half marks: its own and the neighbour on its side, within the picture.
     const auto marks = [](int halfIndex, int last) {
         return std::pair(std::max((halfIndex - 1) / 2, 0), std::min((halfIndex + 1) / 2, last));
     };
+    const int halfColumns = reading.halfColumns_;
+    const int halfRows = halfColumns > 0 ? static_cast<int>(reading.halves_.size()) / halfColumns : 0;
     for (int halfRow = 0; halfRow < halfRows; ++halfRow)
         for (int halfColumn = 0; halfColumn < halfColumns; ++halfColumn) {
-            if (!halves[static_cast<std::size_t>(halfRow) * halfColumns + halfColumn]) continue;
+            if (!reading.halves_[static_cast<std::size_t>(halfRow) * halfColumns + halfColumn]) continue;
             const auto [firstRow, lastRow] = marks(halfRow, rows_ - 1);
             const auto [firstColumn, lastColumn] = marks(halfColumn, columns_ - 1);
             for (int row = firstRow; row <= lastRow; ++row)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "engine/render/bitmap.h"
@@ -10,7 +11,25 @@ namespace ember {
 /// other, and a layer of trees or a sprite's margin is mostly clear.
 class Coverage {
 public:
+    /// What a picture's pixels say of it, read in bands of rows as they are decoded. Bands that start at even rows may
+    /// be read on several threads at once.
+    class Reading {
+    public:
+        Reading(int width, int height);
+        void read(const Bitmap& picture, int first, int end);
+
+    private:
+        friend class Coverage;
+
+        int width_;
+        int height_;
+        /// Whether each half of a cell, across and down, is not clear.
+        int halfColumns_;
+        std::vector<std::uint8_t> halves_;
+    };
+
     explicit Coverage(const Bitmap& picture);
+    explicit Coverage(const Reading& reading);
 
     /// Rectangles inside `area` that do not overlap and hold all that is visible of it: one for a small area, and
     /// strips for a large one.

@@ -12,6 +12,8 @@
 
 namespace ember {
 
+class PngBands;
+
 /// A picture to draw with, always held by a `std::shared_ptr`. It needs no graphics device: one takes its pixels when
 /// it first draws it. Texture coordinates run from (0, 0) at the lower left to (1, 1) and do not repeat.
 class Texture : public std::enable_shared_from_this<Texture> {
@@ -37,11 +39,21 @@ public:
 
     // For the graphics device.
 
+    /// Sprites are baked for large displays and mostly shown at a third of that size. The atlases leave just enough
+    /// room between them for being halved twice.
+    static constexpr int smallerCopies = 2;
+    /// A file's pixels as they are drawn, premultiplied, and its smaller copies, each half the size of the one before.
+    struct Decoded {
+        Bitmap pixels;
+        std::vector<Bitmap> smaller;
+    };
+
     bool isDynamic() const { return file_.empty(); }
-    /// Decodes the file anew each time: its pixels are too large to keep.
-    Bitmap decode() const;
-    /// Starts decoding the file on another thread, for the next `decode`, which then only waits for it to finish. For
-    /// the large pictures of a program's first scene, which can decode while the window opens.
+    /// Decodes the file anew each time, on several threads: its pixels are too large to keep.
+    Decoded decode() const;
+    /// Starts decoding the file on other threads, for the next `decode`, which then only waits for it to finish: for
+    /// the large pictures of a program's first scene, which can decode while the window opens, and for a graphics
+    /// device that has other work meanwhile.
     void decodeAhead() const;
     /// Empty unless the texture is dynamic.
     const Bitmap& pixels() const { return pixels_; }
@@ -50,12 +62,14 @@ public:
     bool hasChanges() const { return !changed_.isEmpty(); }
 
 private:
-    struct Decoded {
-        Bitmap pixels;
+    struct Ahead {
+        Decoded decoded;
         std::optional<Coverage> coverage;
     };
 
-    static Decoded decodeFile(const std::filesystem::path& file, bool opaque);
+    static Ahead decodeFile(const std::filesystem::path& file, bool opaque);
+    /// What `decode` gives, from a picture decoded whole, or with `bands` from a file's bands as it decodes them.
+    static Ahead prepare(Bitmap pixels, bool opaque, const PngBands* bands);
 
     std::filesystem::path file_;
     Bitmap pixels_;
@@ -64,7 +78,7 @@ private:
     bool opaque_ = false;
     mutable PixelRect changed_;
     mutable std::optional<Coverage> coverage_;
-    mutable std::future<Decoded> ahead_;
+    mutable std::future<Ahead> ahead_;
 };
 
 }  // namespace ember
