@@ -21,6 +21,9 @@ constexpr int halvings = 2;
 constexpr std::size_t decodersAtOnce = 3;
 /// Prefers the larger of two copies, which keeps sprites sharp; they are still never shrunk enough to shimmer.
 constexpr float sharpness = 0.4f;
+/// Without a graphics card the driver fills a frame's pixels, on all cores, only once it is flushed; handed over in
+/// parts of about this many triangles, it fills each part while the next is set up on this thread.
+constexpr std::size_t trianglesPerFlush = 1500;
 
 /// The few things that SDL's renderer does not offer.
 struct OpenGl {
@@ -33,6 +36,7 @@ struct OpenGl {
 
     decltype(&glGetString) getString = find<decltype(getString)>("glGetString");
     decltype(&glFinish) finish = find<decltype(finish)>("glFinish");
+    decltype(&glFlush) flush = find<decltype(flush)>("glFlush");
     decltype(&glTexParameterf) setTextureParameter = find<decltype(setTextureParameter)>("glTexParameterf");
     decltype(&glTexImage2D) setImage = find<decltype(setImage)>("glTexImage2D");
     decltype(&glPixelStorei) setPixelStore = find<decltype(setPixelStore)>("glPixelStorei");
@@ -160,7 +164,13 @@ public:
         SDL_SetRenderDrawColor(renderer(), background.r, background.g, background.b, 255);
         SDL_RenderClear(renderer());
         drawCalls_ = 0;
-        for (const auto& batch : list.batches()) draw(batch, list.vertices());
+        unflushed_ = 0;
+        for (const auto& batch : list.batches()) {
+            draw(batch, list.vertices());
+            // The first batch is the background, few triangles but a whole window of pixels: filling it can begin
+            // at once.
+            if (&batch == &list.batches().front()) flush();
+        }
     }
 
     void present() override { SDL_RenderPresent(renderer()); }
@@ -230,8 +240,21 @@ private:
         SDL_Texture* texture = uploaded(*batch.texture);
         SDL_RenderSetClipRect(renderer(), &clip);
         SDL_SetTextureBlendMode(texture, batch.opaque ? SDL_BLENDMODE_NONE : premultipliedBlend_);
-        SDL_RenderGeometry(renderer(), texture, flipped_.data(), static_cast<int>(flipped_.size()), nullptr, 0);
-        ++drawCalls_;
+        for (std::size_t from = 0; from < flipped_.size();) {
+            const std::size_t count = std::min(flipped_.size() - from, 3 * (trianglesPerFlush - unflushed_));
+            SDL_RenderGeometry(renderer(), texture, &flipped_[from], static_cast<int>(count), nullptr, 0);
+            ++drawCalls_;
+            from += count;
+            unflushed_ += count / 3;
+            if (unflushed_ == trianglesPerFlush) flush();
+        }
+    }
+
+    /// Hands what SDL holds to the driver, and lets the driver start filling it.
+    void flush() {
+        SDL_RenderFlush(renderer());
+        gl_.flush();
+        unflushed_ = 0;
     }
 
     bool isUploaded(const Texture& texture) const {
@@ -317,6 +340,8 @@ private:
     std::vector<SDL_Vertex> flipped_;
     glm::ivec2 size_{0};
     int drawCalls_ = 0;
+    /// Triangles handed to SDL since the last flush.
+    std::size_t unflushed_ = 0;
 };
 
 /// A window that no display shows, only there because OpenGL needs one.
