@@ -21,9 +21,6 @@ constexpr int halvings = 2;
 constexpr std::size_t decodersAtOnce = 3;
 /// Prefers the larger of two copies, which keeps sprites sharp; they are still never shrunk enough to shimmer.
 constexpr float sharpness = 0.4f;
-/// Without a graphics card the driver fills a frame's pixels, on all cores, only once it is flushed; handed over in
-/// parts of about this many triangles, it fills each part while the next is set up on this thread.
-constexpr std::size_t trianglesPerFlush = 1500;
 
 /// The few things that SDL's renderer does not offer.
 struct OpenGl {
@@ -164,12 +161,16 @@ public:
         SDL_SetRenderDrawColor(renderer(), background.r, background.g, background.b, 255);
         SDL_RenderClear(renderer());
         drawCalls_ = 0;
-        unflushed_ = 0;
         for (const auto& batch : list.batches()) {
             draw(batch, list.vertices());
-            // The first batch is the background, few triangles but a whole window of pixels: filling it can begin
-            // at once.
-            if (&batch == &list.batches().front()) flush();
+            // Without a graphics card the driver fills pixels, on all cores, only once they are flushed. The first
+            // batch is the background, few triangles but a whole window of pixels: its threads fill it while this
+            // one sets up the rest. Flushing every 1,500 triangles as well cost more processor time, and on a busy
+            // machine more wall time too.
+            if (&batch == &list.batches().front()) {
+                SDL_RenderFlush(renderer());
+                gl_.flush();
+            }
         }
     }
 
@@ -240,21 +241,8 @@ private:
         SDL_Texture* texture = uploaded(*batch.texture);
         SDL_RenderSetClipRect(renderer(), &clip);
         SDL_SetTextureBlendMode(texture, batch.opaque ? SDL_BLENDMODE_NONE : premultipliedBlend_);
-        for (std::size_t from = 0; from < flipped_.size();) {
-            const std::size_t count = std::min(flipped_.size() - from, 3 * (trianglesPerFlush - unflushed_));
-            SDL_RenderGeometry(renderer(), texture, &flipped_[from], static_cast<int>(count), nullptr, 0);
-            ++drawCalls_;
-            from += count;
-            unflushed_ += count / 3;
-            if (unflushed_ == trianglesPerFlush) flush();
-        }
-    }
-
-    /// Hands what SDL holds to the driver, and lets the driver start filling it.
-    void flush() {
-        SDL_RenderFlush(renderer());
-        gl_.flush();
-        unflushed_ = 0;
+        SDL_RenderGeometry(renderer(), texture, flipped_.data(), static_cast<int>(flipped_.size()), nullptr, 0);
+        ++drawCalls_;
     }
 
     bool isUploaded(const Texture& texture) const {
@@ -340,8 +328,6 @@ private:
     std::vector<SDL_Vertex> flipped_;
     glm::ivec2 size_{0};
     int drawCalls_ = 0;
-    /// Triangles handed to SDL since the last flush.
-    std::size_t unflushed_ = 0;
 };
 
 /// A window that no display shows, only there because OpenGL needs one.

@@ -123,17 +123,6 @@ TEST_F(Drawing, ShapesShareBatchesOnlyWhereThatHidesNothing) {
     EXPECT_EQ(seenAt({4, 0}), blue);
 }
 
-TEST_F(Drawing, ABatchTooLargeToHandOverAtOnceKeepsItsOrder) {
-    addSquare({-5, 0}, Color::hex(0x00ff00));
-    // Two thousand squares, only the last of them red.
-    for (int i = 0; i < 2000; ++i) addSquare({0, 0}, Color::hex(i == 1999 ? 0xff0000 : 0x0000ff));
-    ASSERT_EQ(compose().drawCalls(), 1u);
-    shoot();
-    EXPECT_GT(graphics->drawCalls(), 1) << "handed over in parts";
-    EXPECT_EQ(seenAt({0, 0}), red);
-    EXPECT_EQ(seenAt({-5, 0}), green);
-}
-
 TEST_F(Drawing, AnAtlasSpriteStandsUprightOnItsPivotAndTurnsWithItsObject) {
     Bitmap page(64, 64);
     const Bitmap picture = quarters();
