@@ -28,6 +28,7 @@ struct OpenGl {
 
     decltype(&glGetString) getString = find<decltype(getString)>("glGetString");
     decltype(&glFinish) finish = find<decltype(finish)>("glFinish");
+    decltype(&glFlush) flush = find<decltype(flush)>("glFlush");
     decltype(&glTexParameterf) setTextureParameter = find<decltype(setTextureParameter)>("glTexParameterf");
     decltype(&glTexImage2D) setImage = find<decltype(setImage)>("glTexImage2D");
     decltype(&glTexSubImage2D) setSubImage = find<decltype(setSubImage)>("glTexSubImage2D");
@@ -109,7 +110,17 @@ public:
         SDL_SetRenderDrawColor(renderer(), background.r, background.g, background.b, 255);
         SDL_RenderClear(renderer());
         drawCalls_ = 0;
-        for (const auto& batch : list.batches()) draw(batch, list.vertices());
+        for (const auto& batch : list.batches()) {
+            draw(batch, list.vertices());
+            // Without a graphics card the driver fills pixels, on all cores, only once they are flushed. The first
+            // batch is the background, few triangles but a whole window of pixels: its threads fill it while this
+            // one sets up the rest. Flushing every 1,500 triangles as well cost more processor time, and on a busy
+            // machine more wall time too.
+            if (&batch == &list.batches().front()) {
+                SDL_RenderFlush(renderer());
+                gl_.flush();
+            }
+        }
     }
 
     void present() override { SDL_RenderPresent(renderer()); }
