@@ -17,6 +17,13 @@ namespace {
 /// Prefers the larger of two copies, which keeps sprites sharp; they are still never shrunk enough to shimmer.
 constexpr float sharpness = 0.4f;
 
+/// How many windows' worth of pixels the driver is given to fill at a time; see `SdlGraphics::isDueForFlush`.
+constexpr float windowsPerFlush = 2;
+
+float areaOf(Vec2 a, Vec2 b, Vec2 c) {
+    return std::abs((b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y)) / 2;
+}
+
 /// The few things that SDL's renderer does not offer.
 struct OpenGl {
     template <class Function>
@@ -110,16 +117,11 @@ public:
         SDL_SetRenderDrawColor(renderer(), background.r, background.g, background.b, 255);
         SDL_RenderClear(renderer());
         drawCalls_ = 0;
+        pixelsSinceFlush_ = 0;
         for (const auto& batch : list.batches()) {
             draw(batch, list.vertices());
-            // Without a graphics card the driver fills pixels, on all cores, only once they are flushed. The first
-            // batch is the background, few triangles but a whole window of pixels: its threads fill it while this
-            // one sets up the rest. Flushing every 1,500 triangles as well cost more processor time, and on a busy
-            // machine more wall time too.
-            if (&batch == &list.batches().front()) {
-                SDL_RenderFlush(renderer());
-                gl_.flush();
-            }
+            // The first batch is the background: few triangles, but a whole window of pixels.
+            if (&batch == &list.batches().front()) flush();
         }
     }
 
@@ -155,9 +157,37 @@ private:
 
     static int pitchOf(const Bitmap& bitmap) { return bitmap.width() * static_cast<int>(sizeof(Pixel)); }
 
-    void draw(const DrawList::Batch& batch, std::span<const Vertex> vertices) {
-        // SDL counts from the top, and refuses a whole batch for one coordinate that rounding has pushed past the edge.
+    /// Without a graphics card the driver fills pixels, on all cores, only once they are flushed, and goes on filling
+    /// while this thread sets up what follows. So a frame is flushed after its background, and then whenever two
+    /// windows' worth of pixels have been set up since: flushed only at its end, the filling of most of a frame
+    /// would wait until all of it was set up. Flushing every window's worth, or every 1,500 triangles, cost more than
+    /// it saved.
+    bool isDueForFlush() const {
+        return pixelsSinceFlush_ >= windowsPerFlush * static_cast<float>(size_.x) * static_cast<float>(size_.y);
+    }
+
+    void flush() {
+        SDL_RenderFlush(renderer());
+        gl_.flush();
+        pixelsSinceFlush_ = 0;
+    }
+
+    void submit(SDL_Texture* texture) {
+        if (flipped_.empty()) return;
+        SDL_RenderGeometry(renderer(), texture, flipped_.data(), static_cast<int>(flipped_.size()), nullptr, 0);
         flipped_.clear();
+        ++drawCalls_;
+    }
+
+    void draw(const DrawList::Batch& batch, std::span<const Vertex> vertices) {
+        const int left = roundToInt(batch.clip.min.x), top = roundToInt(batch.clip.max.y);
+        const SDL_Rect clip{left, size_.y - top, roundToInt(batch.clip.max.x) - left,
+                            top - roundToInt(batch.clip.min.y)};
+        SDL_Texture* texture = uploaded(*batch.texture);
+        SDL_RenderSetClipRect(renderer(), &clip);
+        SDL_SetTextureBlendMode(texture, batch.opaque ? SDL_BLENDMODE_NONE : premultipliedBlend_);
+
+        // SDL counts from the top, and refuses a whole batch for one coordinate that rounding has pushed past the edge.
         const Vec2 size(size_);
         const auto isInside = [&](const Vertex& corner) {
             return corner.position.x >= 0 && corner.position.y >= 0 && corner.position.x <= size.x &&
@@ -169,29 +199,29 @@ private:
                                 {tint.r, tint.g, tint.b, tint.a},
                                 {clamp01(uv.x), clamp01(1 - uv.y)}});
         };
+        const auto addFan = [&](const Piece& piece) {
+            for (std::size_t corner = 2; corner < piece.count; ++corner) {
+                const Vertex &first = piece.corners[0], &second = piece.corners[corner - 1],
+                             &third = piece.corners[corner];
+                add(first);
+                add(second);
+                add(third);
+                pixelsSinceFlush_ += areaOf(first.position, second.position, third.position);
+            }
+        };
         for (std::size_t i = 0; i + 2 < batch.indices.size(); i += 3) {
             const Piece triangle{
                 {vertices[batch.indices[i]], vertices[batch.indices[i + 1]], vertices[batch.indices[i + 2]]}, 3};
-            if (std::ranges::all_of(triangle.corners.begin(), triangle.corners.begin() + 3, isInside)) {
-                for (std::size_t corner = 0; corner < 3; ++corner) add(triangle.corners[corner]);
-                continue;
-            }
-            const Piece inside = cutToWindow(triangle, size);
-            for (std::size_t corner = 2; corner < inside.count; ++corner) {
-                add(inside.corners[0]);
-                add(inside.corners[corner - 1]);
-                add(inside.corners[corner]);
+            if (std::ranges::all_of(triangle.corners.begin(), triangle.corners.begin() + 3, isInside))
+                addFan(triangle);
+            else
+                addFan(cutToWindow(triangle, size));
+            if (isDueForFlush()) {
+                submit(texture);
+                flush();
             }
         }
-
-        const int left = roundToInt(batch.clip.min.x), top = roundToInt(batch.clip.max.y);
-        const SDL_Rect clip{left, size_.y - top, roundToInt(batch.clip.max.x) - left,
-                            top - roundToInt(batch.clip.min.y)};
-        SDL_Texture* texture = uploaded(*batch.texture);
-        SDL_RenderSetClipRect(renderer(), &clip);
-        SDL_SetTextureBlendMode(texture, batch.opaque ? SDL_BLENDMODE_NONE : premultipliedBlend_);
-        SDL_RenderGeometry(renderer(), texture, flipped_.data(), static_cast<int>(flipped_.size()), nullptr, 0);
-        ++drawCalls_;
+        submit(texture);
     }
 
     bool isUploaded(const Texture& texture) const {
@@ -287,6 +317,7 @@ private:
                                    SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
     std::unordered_map<const Texture*, Copy> uploads_;
     std::vector<SDL_Vertex> flipped_;
+    float pixelsSinceFlush_ = 0;
     glm::ivec2 size_{0};
     int drawCalls_ = 0;
 };
