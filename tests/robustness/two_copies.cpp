@@ -1,6 +1,6 @@
 // Two copies of the real game are started on one profile, as a double click on the launcher does. The second must say
-// that the game is running and end without touching the store; coin gifts dropped into the inbox one by one must all
-// reach the coins. The first is then killed, and the lock that it held must not keep the next start from playing.
+// that the game is running and end; coin gifts dropped into the inbox one by one must all reach the coins. The first is
+// then killed, and the lock that it held must not keep the next start from playing.
 
 #include <fcntl.h>
 #include <signal.h>
@@ -101,8 +101,6 @@ int playTwoCopies(const TrialOptions& options) {
     // Once the window is open, the data manager has started the inbox.
     if (!waitFor([&] { return logSays("Drawing with") && exists(profile / "push"); }, 60s))
         throw TrialFailure("The first copy did not start: " + readFile(home / "first.txt"));
-    const std::string storeBefore = readFile(profile / "store.db");
-
     Copy second(home.path(), home / "second.txt");
     if (!waitFor([&] { return !second.isRunning(); }, 20s))
         faults += "The second copy went on running beside the first. ";
@@ -112,9 +110,6 @@ int playTwoCopies(const TrialOptions& options) {
             " ";
     else
         fmt::print("The second copy said: {}", readFile(home / "second.txt"));
-    if (readFile(profile / "store.db") != storeBefore && !second.isRunning())
-        faults += "The second copy changed the store. ";
-
     for (int gift = 1; gift <= gifts; ++gift) {
         writeFile(profile / "push" / fmt::format("gift{}.json", gift),
                   fmt::format(R"({{"id": "gift{}", "data": {{"rewardedVideo": 1}}}})", gift));

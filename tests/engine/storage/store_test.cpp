@@ -115,7 +115,7 @@ TEST_F(StoreFile, OneThatAnotherProgramHoldsIsWaitedForAndNamedWhenItStaysHeld) 
     };
 
     auto briefly = holdFor(std::chrono::seconds(3));
-    EXPECT_EQ(Store(file).getInt("coins"), 7);
+    EXPECT_NO_THROW(EXPECT_EQ(Store(file).getInt("coins"), 7));
     briefly.join();
 
     auto forLong = holdFor(std::chrono::seconds(11));
