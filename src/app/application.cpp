@@ -7,6 +7,7 @@
 #include "engine/base/log.h"
 #include "engine/device/desktop_loop.h"
 #include "engine/device/window.h"
+#include "engine/storage/profile_lock.h"
 #include "scenes/scenes.h"
 
 namespace ember {
@@ -25,11 +26,18 @@ int Application::run(const std::function<std::filesystem::path()>& profileFolder
     try {
         const auto profile = profileFolder();
         std::filesystem::create_directories(profile);
-        log.emplace(Log::toFile(profile / "game.log"));
-
-        Application application(profile);
-        play(application);
-        exit = world().exit().value_or(exit);
+        // Two copies on one profile would each write back what they hold in memory, and lose what the other saved.
+        const ProfileLock lock(profile);
+        if (lock.isTaken()) {
+            log.emplace(Log::toFile(profile / "game.log"));
+            Application application(profile);
+            play(application);
+            exit = world().exit().value_or(exit);
+        } else {
+            exit = {EXIT_FAILURE, fmt::format("{} is already running on the profile in {}. Only one copy can play on "
+                                              "it at a time.",
+                                              title, profile.string())};
+        }
     } catch (const std::exception& error) {
         exit = {EXIT_FAILURE, error.what()};
     }

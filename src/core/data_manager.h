@@ -1,6 +1,8 @@
 #pragma once
 
 #include <functional>
+#include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -233,8 +235,9 @@ public:
 
     // Push gifts and the device report.
 
-    /// Grants a notification's gifts, once.
-    static void HandleNotificationOpened(const Notification& notification);
+    /// Grants the gifts of notifications, once each, and saves them together with their handled flags. Answers for each
+    /// whether that has reached the disk; one that has not is to be offered again, and is then granted at most once.
+    static std::vector<bool> HandleNotificationOpened(std::span<const Notification> notifications);
     /// Arriving grants nothing.
     static void HandleNotificationReceived(const Notification&) {}
     /// Grants and saves the coins of an item of the price table, and tells how many they were.
@@ -298,7 +301,11 @@ private:
     void writeToCloud(const CloudDocument& document);
     void confirmAchievement(const std::string& achievementId);
 
+    /// Whether it had not been handled before.
+    bool grantGifts(const Notification& notification);
     void grantGift(const std::string& key);
+    /// The coins of a coin pack of the price table, or none when it has none.
+    std::optional<int> coinsOf(std::string_view itemName) const;
     void measureFrameRate();
 
     static inline Ref<DataManager> dataManager;

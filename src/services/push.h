@@ -1,7 +1,9 @@
 #pragma once
 
 #include <functional>
+#include <span>
 #include <string>
+#include <vector>
 
 #include "engine/base/current.h"
 #include "engine/base/ordered_map.h"
@@ -16,7 +18,9 @@ struct Notification {
 /// Tells the game of the notifications that the player has opened. The one made last is the one in use.
 class Push : public Current<Push> {
 public:
-    using Handler = std::function<void(const Notification&)>;
+    /// Takes notifications, a few at a time, and answers for each whether it is done with for good: its effects have
+    /// reached the disk. One that is not is offered again later, in this run or the next.
+    using Handler = std::function<std::vector<bool>(std::span<const Notification>)>;
 
     virtual ~Push() = default;
 

@@ -35,3 +35,22 @@ rm -rf "$profile"
 mkdir -p "$profile/game.log"
 ! complaint=$(env -u DISPLAY -u WAYLAND_DISPLAY timeout 60 "$game" 2>&1) || fail "The game ran without its log"
 [[ $complaint == *"$profile/game.log"* ]] || fail "The error does not name the log: $complaint"
+
+# A profile that another copy of the game holds: the lock is the one that a running copy takes.
+rm -rf "$profile"
+mkdir -p "$profile"
+flock --no-fork "$profile/running.lock" sleep 60 &
+holder=$!
+trap 'kill $holder 2>/dev/null || true; rm -rf "$XDG_DATA_HOME"' EXIT
+sleep 0.2
+! complaint=$(env -u DISPLAY -u WAYLAND_DISPLAY timeout 60 "$game" 2>&1) || fail "A second copy ran on the profile"
+[[ $complaint == *"already running"* ]] || fail "The second copy does not say that the game is running: $complaint"
+[[ ! -e $profile/store.db && ! -e $profile/game.log ]] || fail "The second copy touched the profile"
+# The lock of a copy that has ended, however it ended, keeps nobody out.
+kill $holder
+wait $holder || true
+timeout --preserve-status 60 "$game" &
+running=$!
+timeout 50 xdotool search --sync --onlyvisible --name '^Emberline$' >/dev/null || fail "No window opened after the lock"
+kill -TERM $running
+wait $running || fail "Closing the window ended the game with code $?"

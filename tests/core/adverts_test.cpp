@@ -1,11 +1,15 @@
+#include <sqlite3.h>
+
 #include "core/fixtures.h"
 #include "engine/storage/files.h"
+#include "services/local/local_push.h"
 
 namespace ember {
 namespace {
 
 using namespace std::chrono_literals;
 using testing::ElementsAre;
+using testing::HasSubstr;
 
 class AdvertWindow : public testing::Test {
 protected:
@@ -135,6 +139,104 @@ TEST_F(Gifts, AMalformedNotificationIsRefusedLoggedAndChangesNothing) {
     }
     EXPECT_EQ(data.GetCoins(), 0);
     EXPECT_EQ(store().keys(), keysBefore);
+}
+
+TEST_F(Gifts, ACrowdedInboxIsTakenAFewAFrameEachFramesGiftsSavedTogether) {
+    constexpr int count = 95;
+    for (int i = 0; i < count; ++i)
+        writeFile(game.profile() / fmt::format("push/{:03}.json", i), fmt::format(R"({{"id": {}, "data": )"
+                                                                                  R"({{"rewardedVideo": 1}}}})",
+                                                                                  i));
+    const auto inboxCount = [&] { return listFiles(game.profile() / "push", ".json").size(); };
+    int frames = 0;
+    for (std::size_t left = count; left > 0 && frames < 1000; ++frames) {
+        game.frame();
+        const std::size_t taken = left - inboxCount();
+        left -= taken;
+        EXPECT_LE(taken, LocalPush::mostOpenedPerFrame);
+        if (taken > 0) {
+            const Store saved(game.profile() / "store.db");
+            EXPECT_EQ(deserialize<TextDictionary>(saved.getString("UserData.xml"))["xc"],
+                      std::to_string(data.GetCoins()));
+        }
+    }
+    EXPECT_EQ(data.GetCoins(), 25 * count);
+    const Store saved(game.profile() / "store.db");
+    for (int i = 0; i < count; ++i) EXPECT_TRUE(saved.has(fmt::format("nID{}", i)));
+}
+
+TEST_F(Gifts, TextFromAnInboxFileIsEscapedInTheLog) {
+    const LogWatch log;
+    open("{\"id\": \"\xff\xfe\"}");
+    file.replace_filename("other.json");
+    open(R"({"id": "bell\u0007\u001b[31m", "data": {"broken": 1}})");
+    ASSERT_THAT(log.lines(), ElementsAre(HasSubstr("is refused"), HasSubstr("were cut short")));
+    EXPECT_THAT(log.lines()[0], HasSubstr("last read: '\"\\xFF'"));
+    EXPECT_THAT(log.lines()[1], HasSubstr("notification bell\\x07\\x1B[31m were"));
+    for (const auto& line : log.lines()) EXPECT_EQ(line.find_first_of("\x07\x1b\xff\xfe"), std::string::npos) << line;
+}
+
+/// Makes the store's file refuse every write, as a full disk does, or take them again.
+void refuseWrites(const std::filesystem::path& file, bool isRefusing) {
+    sqlite3* rival = nullptr;
+    sqlite3_open(file.c_str(), &rival);
+    sqlite3_exec(rival,
+                 isRefusing ? "CREATE TRIGGER full BEFORE INSERT ON entries BEGIN SELECT RAISE(FAIL, 'full'); END"
+                            : "DROP TRIGGER full",
+                 nullptr, nullptr, nullptr);
+    sqlite3_close(rival);
+}
+
+TEST(GiftsOnAFullDisk, StayInTheInboxUntilSavedAndAreGrantedOnce) {
+    const TempFolder profile;
+    const auto storeFile = profile / "store.db";
+    const auto gift = [&](const std::string& id) {
+        const auto file = profile / "push" / (id + ".json");
+        writeFile(file, R"({"id": ")" + id + R"(", "data": {"rewardedVideo": 1}})");
+        return file;
+    };
+    int coins = 0;
+    int video = 0;
+    std::filesystem::path later;
+    {
+        TestGame game({.profile = profile.path()});
+        DataManager& data = game.data();
+        const auto& pack = data.Dictionary_Price["COINS_ADS"];
+        video = toInt(pack.at("coins")) + toInt(pack.at("coins_bonus"));
+        coins = data.GetCoins();
+
+        refuseWrites(storeFile, true);
+        const auto first = gift("first");
+        game.wait(2);
+        EXPECT_TRUE(exists(first));
+        EXPECT_EQ(data.GetCoins(), coins + video);
+        EXPECT_FALSE(Store(storeFile).has("nIDfirst"));
+
+        // With room again, it goes with the next look into the inbox.
+        refuseWrites(storeFile, false);
+        game.wait(1);
+        EXPECT_FALSE(exists(first));
+        EXPECT_EQ(data.GetCoins(), coins + video);
+        EXPECT_TRUE(Store(storeFile).has("nIDfirst"));
+
+        refuseWrites(storeFile, true);
+        later = gift("later");
+        game.wait(2);
+        EXPECT_EQ(data.GetCoins(), coins + 2 * video);
+    }
+    // The game ended with that gift in memory only: the next start grants it again, once.
+    refuseWrites(storeFile, false);
+    ASSERT_TRUE(exists(later));
+    {
+        TestGame game({.profile = profile.path()});
+        game.data();
+        game.wait(2);
+        EXPECT_FALSE(exists(later));
+        EXPECT_EQ(game.data().GetCoins(), coins + 2 * video);
+    }
+    const Store saved(storeFile);
+    EXPECT_EQ(deserialize<TextDictionary>(saved.getString("UserData.xml"))["xc"], std::to_string(coins + 2 * video));
+    EXPECT_TRUE(saved.has("nIDlater"));
 }
 
 }  // namespace

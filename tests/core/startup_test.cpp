@@ -1,4 +1,5 @@
 #include "core/fixtures.h"
+#include "engine/storage/files.h"
 
 namespace ember {
 namespace {
@@ -89,17 +90,34 @@ TEST(Startup, AChangedRecordStopsItAndIsLeftAsItWas) {
     }
 }
 
-TEST(Startup, ARecordThatCannotBeReadStopsItOnce) {
+TEST(Startup, ARecordThatCannotBeReadStopsItOnceAndIsCopiedAsideFirst) {
+    const std::string damaged = "<Dictionary><oops/>\xff</Dictionary>";
     for (const std::string key : {"UserData.xml", "UserDataLevels.xml", "UserDataUpgradeStatus.xml"}) {
         const TempFolder profile;
-        Store(profile / "store.db", Store::Durability::Unsynced).setString(key, "<Dictionary><oops/></Dictionary>");
+        Store(profile / "store.db", Store::Durability::Unsynced).setString(key, damaged);
         {
             TestGame game({.profile = profile.path()});
             expectFailureNaming(game, key);
             EXPECT_THAT(world().exit()->message, HasSubstr("Deserialize("));
         }
+        const auto copies = listFiles(profile / "damaged", ".xml");
+        ASSERT_EQ(copies.size(), 1) << key;
+        EXPECT_THAT(copies[0].filename().string(), testing::EndsWith(" " + key));
+        EXPECT_EQ(readFile(copies[0]), damaged);
+        EXPECT_TRUE(logWatch().saw(copies[0].string()));
         EXPECT_FALSE(TestGame({.profile = profile.path()}).data().CheckStoreRecord(key));
     }
+}
+
+TEST(Startup, ARecordThatCannotBeReadNorCopiedAsideStaysInTheStore) {
+    const TempFolder profile;
+    Store(profile / "store.db", Store::Durability::Unsynced).setString("UserData.xml", "<Dictionary><oops/>");
+    writeFile(profile / "damaged", "a file where the folder would be");
+    {
+        TestGame game({.profile = profile.path()});
+        expectFailureNaming(game, "could not be copied aside");
+    }
+    EXPECT_EQ(Store(profile / "store.db").getString("UserData.xml"), "<Dictionary><oops/>");
 }
 
 TEST(Startup, AChangedTableStopsItAtThatTable) {

@@ -1,5 +1,6 @@
-// Trials of the game's robustness, each run headless on a virtual clock: killed while it saves, played on a full disk,
-// and pressed at random. Each prints what it did and fails with a message when the game did not hold.
+// Trials of the game's robustness, most run headless on a virtual clock: killed while it saves, played on a full disk,
+// pressed at random, two copies of the real game on one profile, and a crowded push inbox. Each prints what it did
+// and fails with a message when the game did not hold.
 
 #include <fmt/format.h>
 
@@ -44,6 +45,8 @@ int main(int argc, char** argv) {
         if (trial == "kills") return killWhileSaving(options);
         if (trial == "full-disk") return playOnAFullDisk(options);
         if (trial == "monkey") return pressAtRandom(options);
+        if (trial == "two-copies") return playTwoCopies(options);
+        if (trial == "inbox") return takeACrowdedInbox(options);
         throw std::invalid_argument(trial.empty() ? "which trial?" : fmt::format("no trial \"{}\"", trial));
     } catch (const TrialCannotRun& error) {
         fmt::print(stderr, "robustness {} cannot run here: {}\n", trial, error.what());

@@ -12,7 +12,9 @@ namespace ember {
 inline constexpr std::string_view robustnessUsage =
     "usage: robustness kills [--count N] [--seed N]\n"
     "       robustness full-disk [--waves N]\n"
-    "       robustness monkey [--hours H] [--seed N]\n";
+    "       robustness monkey [--hours H] [--seed N]\n"
+    "       robustness two-copies [--gifts N]\n"
+    "       robustness inbox [--gifts N]\n";
 
 /// What went wrong in a trial: the program prints it and fails.
 struct TrialFailure : std::runtime_error {
@@ -46,6 +48,12 @@ int killWhileSaving(const TrialOptions& options);
 
 /// A level is played on while the profile's file system is full.
 int playOnAFullDisk(const TrialOptions& options);
+
+/// Two copies of the real game on one profile, and coin gifts for them.
+int playTwoCopies(const TrialOptions& options);
+
+/// A crowded push inbox, taken while the game plays on.
+int takeACrowdedInbox(const TrialOptions& options);
 
 /// Random pointers, keys, resizes and pauses across every scene.
 int pressAtRandom(const TrialOptions& options);

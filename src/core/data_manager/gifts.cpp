@@ -8,44 +8,79 @@
 #include "services/settings.h"
 
 namespace ember {
+namespace {
 
-void DataManager::HandleNotificationOpened(const Notification& notification) {
-    const std::string handledKey = "nID" + notification.id;
-    if (store().has(handledKey)) return;
+std::string handledKeyOf(const Notification& notification) {
+    return "nID" + notification.id;
+}
+
+}  // namespace
+
+std::vector<bool> DataManager::HandleNotificationOpened(std::span<const Notification> notifications) {
+    DataManager& data = instance();
+    bool isAnyNew = false;
+    bool isToBeSaved = false;
+    {
+        // The coins and the handled flags reach the disk in one write, or neither does and the gifts stay in memory,
+        // to go with the next flush that the disk takes.
+        const Store::Batch together;
+        for (const auto& notification : notifications) isAnyNew |= data.grantGifts(notification);
+        isToBeSaved = data.ModifyUserData;
+        data.SaveUserData(false);
+    }
+    std::vector<bool> isDone;
+    for (const auto& notification : notifications) isDone.push_back(store().isSaved(handledKeyOf(notification)));
+    // One copy in the cloud for all of them, once they are saved here.
+    if (isToBeSaved && store().isSaved(recordKeyOf(data.xmlUserData))) data.SaveUserDataToCloud();
+    if (isAnyNew) refreshShopCoins();
+    return isDone;
+}
+
+bool DataManager::grantGifts(const Notification& notification) {
+    const std::string handledKey = handledKeyOf(notification);
+    if (store().has(handledKey)) return false;
     store().setInt(handledKey, 1);
-    if (notification.additionalData.empty()) return;
 
     try {
-        for (const auto& [key, value] : notification.additionalData) dataManager->grantGift(key);
-        refreshShopCoins();
+        for (const auto& [key, value] : notification.additionalData) grantGift(key);
     } catch (const std::exception& error) {
         logWarning("The gifts of notification {} were cut short: {}", notification.id, error.what());
     }
+    return true;
 }
 
 void DataManager::grantGift(const std::string& key) {
     const auto& packs = settings().coinPackProducts;
-    if (const auto pack = packs.find(key); pack != packs.end()) {
-        BuyCoinsSilent(pack->second);
-    } else if (key == "rewardedVideo") {
-        BuyCoinsSilent("COINS_ADS");
+    const auto pack = packs.find(key);
+    const std::string_view item = pack != packs.end()      ? std::string_view(pack->second)
+                                  : key == "rewardedVideo" ? "COINS_ADS"
+                                                           : "";
+    if (!item.empty()) {
+        if (const auto coins = coinsOf(item)) {
+            AddCoins(*coins);
+            ModifyUserData = true;
+        }
     } else if (key == settings().removeAdsProduct) {
         isRemoveAds = true;
-        store().flush();
     }
 }
 
-int DataManager::BuyCoinsSilent(std::string_view itemName) {
+std::optional<int> DataManager::coinsOf(std::string_view itemName) const {
     const ItemFields& item = lookUp(Dictionary_Price, itemName);
     const std::string* coins = findIn(item, "coins");
-    if (!coins) return 0;
+    if (!coins) return std::nullopt;
 
     const std::string* bonus = findIn(item, "coins_bonus");
-    const int total = wrappingAdd(toInt(*coins), bonus ? parseInt(*bonus).value_or(0) : 0);
-    AddCoins(total);
+    return wrappingAdd(toInt(*coins), bonus ? parseInt(*bonus).value_or(0) : 0);
+}
+
+int DataManager::BuyCoinsSilent(std::string_view itemName) {
+    const auto coins = coinsOf(itemName);
+    if (!coins) return 0;
+    AddCoins(*coins);
     ModifyUserData = true;
     SaveUserData(true);
-    return total;
+    return *coins;
 }
 
 }  // namespace ember

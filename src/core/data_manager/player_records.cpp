@@ -1,3 +1,5 @@
+#include <fmt/chrono.h>
+
 #include <algorithm>
 #include <optional>
 
@@ -5,6 +7,10 @@
 #include "engine/base/log.h"
 #include "engine/base/numbers.h"
 #include "engine/format/parse.h"
+#include "engine/scene/scene.h"
+#include "engine/storage/files.h"
+#include "engine/storage/folders.h"
+#include "engine/storage/store.h"
 
 namespace ember {
 namespace {
@@ -111,8 +117,25 @@ std::string DataManager::loadRecordOf(const TextAsset& shippedDefault) {
 }
 
 void DataManager::discardRecord(const TextAsset& shippedDefault, std::string_view whatFailed) {
-    DeleteStoreRecord(recordKeyOf(shippedDefault));
-    throw std::runtime_error(fmt::format("Deserialize({}) error", whatFailed));
+    const std::string key = recordKeyOf(shippedDefault);
+    std::string error = fmt::format("Deserialize({}) error", whatFailed);
+    if (const std::string text = store().getString(key); !text.empty()) {
+        // What the player had stays within reach, for them or for us to mend.
+        const auto copy =
+            folders().profile / "damaged" /
+            fmt::format("{:%Y-%m-%d %H-%M-%S} {}",
+                        fmt::localtime(std::chrono::system_clock::to_time_t(gameTime().wallClock())), key);
+        try {
+            makeFolder(copy.parent_path());
+            writeFile(copy, text);
+        } catch (const std::exception& failure) {
+            throw std::runtime_error(
+                fmt::format("{}. It could not be copied aside, so it stays in the store: {}", error, failure.what()));
+        }
+        error += fmt::format(". Its text is kept in {}", copy.string());
+    }
+    DeleteStoreRecord(key);
+    throw std::runtime_error(error);
 }
 
 int DataManager::GetCoins() const {

@@ -2,9 +2,19 @@
 
 #include <sqlite3.h>
 
+#include <chrono>
+
 #include "engine/base/log.h"
 
 namespace ember {
+namespace {
+
+/// A start can wait for a backup or another tool that holds the file for a while.
+constexpr std::chrono::milliseconds openingWait{10'000};
+/// A flush runs in a frame: what it cannot write now stays in memory for the next one.
+constexpr std::chrono::milliseconds flushingWait{250};
+
+}  // namespace
 
 class Store::Database {
 public:
@@ -15,7 +25,7 @@ public:
         check(result);
         if (sqlite3_db_readonly(opened, "main")) fail("it is read-only");
 
-        sqlite3_busy_timeout(opened, busyMilliseconds);
+        waitForOthers(openingWait);
         execute(durability == Durability::Synced ? "PRAGMA synchronous = EXTRA" : "PRAGMA synchronous = OFF");
         execute("CREATE TABLE IF NOT EXISTS entries(key TEXT PRIMARY KEY, value)");
     }
@@ -30,6 +40,12 @@ public:
                 entries.emplace(textAt(rows, 0), textAt(rows, 1));
         }
         return entries;
+    }
+
+    /// How long a statement waits for another program that is using the file, before it fails.
+    void waitForOthers(std::chrono::milliseconds wait) {
+        wait_ = wait;
+        sqlite3_busy_timeout(connection_.get(), static_cast<int>(wait.count()));
     }
 
     /// Makes the given keys what they are in `entries`, in one transaction.
@@ -55,9 +71,6 @@ private:
         void operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
     };
     using Statement = std::unique_ptr<sqlite3_stmt, Release>;
-
-    /// How long to wait for another program that is using the file.
-    static constexpr int busyMilliseconds = 250;
 
     void replace(const std::string& key, const Value& value) {
         const Statement statement = prepare("INSERT OR REPLACE INTO entries(key, value) VALUES(?, ?)");
@@ -100,6 +113,9 @@ private:
     }
 
     void check(int result) const {
+        if (result == SQLITE_BUSY)
+            fail(fmt::format("{}, by another program, for more than {} s", sqlite3_errmsg(connection_.get()),
+                             std::chrono::duration<float>(wait_).count()));
         if (result != SQLITE_OK) fail(sqlite3_errmsg(connection_.get()));
     }
     [[noreturn]] void fail(std::string_view reason) const {
@@ -108,12 +124,15 @@ private:
 
     std::filesystem::path file_;
     std::unique_ptr<sqlite3, Release> connection_;
+    std::chrono::milliseconds wait_{0};
 };
 
 Store::Store() = default;
 
 Store::Store(const std::filesystem::path& file, Durability durability)
-    : database_(std::make_unique<Database>(file, durability)), entries_(database_->read()) {}
+    : database_(std::make_unique<Database>(file, durability)), entries_(database_->read()) {
+    database_->waitForOthers(flushingWait);
+}
 
 Store::~Store() {
     flushAtEnd();
@@ -178,9 +197,11 @@ bool Store::flush() {
     try {
         if (database_ && !changed_.empty()) database_->write(changed_, entries_);
     } catch (const std::runtime_error& error) {
-        logWarning("The latest changes are not saved yet. {}", error.what());
+        // Once for each time the disk begins to refuse, which a full disk may do for a long while.
+        if (!std::exchange(isRefusing_, true)) logWarning("The latest changes are not saved yet. {}", error.what());
         return false;
     }
+    if (std::exchange(isRefusing_, false)) logInfo("The changes that the store held back are saved.");
     changed_.clear();
     return true;
 }

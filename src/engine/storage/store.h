@@ -39,12 +39,15 @@ public:
 
     /// A store that lives in memory only.
     Store();
-    /// Opens or creates the file. Throws, naming it, when it is damaged or cannot be written, and leaves it as it is.
+    /// Opens or creates the file, waiting up to 10 s for another program that holds it locked. Throws, naming it, when
+    /// it is damaged, cannot be written or stays locked, and leaves it as it is.
     explicit Store(const std::filesystem::path& file, Durability durability = Durability::Synced);
     /// Flushes.
     ~Store();
 
     bool has(std::string_view key) const { return entries_.contains(key); }
+    /// Whether the key's present value, or its absence, has reached the disk.
+    bool isSaved(std::string_view key) const { return !changed_.contains(key); }
     /// In alphabetical order.
     std::vector<std::string> keys() const;
 
@@ -57,15 +60,15 @@ public:
     void remove(std::string_view key);
     void removeAll();
 
-    /// Writes all changes since the last flush. When the disk refuses, it writes none, logs why and answers false:
-    /// the game goes on with them in memory, and the next flush tries again.
+    /// Writes all changes since the last flush. When the disk refuses, it writes none, logs why (once, until a flush
+    /// succeeds again) and answers false: the game goes on with them in memory, and the next flush tries again.
     bool flush();
 
 private:
     class Database;
     using Value = std::variant<std::string, int>;
     using Entries = std::map<std::string, Value, std::less<>>;
-    using Keys = std::set<std::string>;
+    using Keys = std::set<std::string, std::less<>>;
 
     void set(std::string_view key, Value value);
     /// A flush for destructors, which must not throw: what fails has been logged by `flush`, or cannot be.
@@ -77,6 +80,7 @@ private:
     Entries entries_;
     Keys changed_;
     int openBatches_ = 0;
+    bool isRefusing_ = false;
 };
 
 inline Store& store() {

@@ -35,12 +35,15 @@ public:
     explicit Watcher(LocalPush& client) : client_(client) {}
 
     void onStart() override { startRoutine(watch()); }
+    void onFrame() override {
+        guarded([this] { client_.openSome(); });
+    }
 
 private:
     Routine watch() {
         for (;;) {
             co_await realSeconds(lookInterval);
-            guarded([this] { client_.emptyInbox(); });
+            guarded([this] { client_.lookIntoInbox(); });
         }
     }
 
@@ -59,27 +62,41 @@ void LocalPush::start(const std::string& applicationId, Handler onOpened) {
     watcher.add<Watcher>(*this);
 }
 
-void LocalPush::emptyInbox() {
+void LocalPush::lookIntoInbox() {
     std::error_code error;
     if (!fs::is_directory(inbox_, error)) return;
 
     for (const auto& file : listFiles(inbox_, ".json")) {
+        if (queued_.contains(file)) continue;
         const auto changedAt = fs::last_write_time(file, error);
-        if (std::exchange(alreadyRead_[file], changedAt) != changedAt) open(file);
+        if (std::exchange(alreadyRead_[file], changedAt) == changedAt) continue;
+        queue_.push_back(file);
+        queued_.insert(file);
     }
 }
 
-void LocalPush::open(const fs::path& file) {
-    Notification notification;
-    try {
-        notification = readNotification(file);
-    } catch (const std::exception& error) {
-        return logWarning("The notification {} is refused. {}", file.string(), error.what());
+void LocalPush::openSome() {
+    std::vector<fs::path> files;
+    std::vector<Notification> notifications;
+    while (!queue_.empty() && files.size() < mostOpenedPerFrame) {
+        const fs::path file = std::move(queue_.front());
+        queue_.pop_front();
+        queued_.erase(file);
+        try {
+            notifications.push_back(readNotification(file));
+            files.push_back(file);
+        } catch (const std::exception& error) {
+            logWarning("The notification {} is refused. {}", file.string(), error.what());
+        }
     }
+    if (files.empty()) return;
 
-    onOpened_(notification);
-    std::error_code error;
-    if (fs::remove(file, error)) alreadyRead_.erase(file);
+    const std::vector<bool> isDone = onOpened_(notifications);
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        std::error_code error;
+        // One that is not done with is read again at the next look.
+        if (!(i < isDone.size() && isDone[i]) || fs::remove(files[i], error)) alreadyRead_.erase(files[i]);
+    }
 }
 
 }  // namespace ember

@@ -1,18 +1,22 @@
 #pragma once
 
+#include <deque>
 #include <filesystem>
 #include <map>
+#include <set>
 
 #include "services/push.h"
 
 namespace ember {
 
 /// Takes each "*.json" in an inbox folder, `{"id": ..., "data": {...}}`, for a notification that the player has
-/// opened, and deletes it once it is handled. A malformed one is logged and left there.
+/// opened, and deletes it once it is handled for good. A malformed one is logged and left there.
 class LocalPush final : public Push {
 public:
     /// Real seconds between two looks into the inbox.
     static constexpr float lookInterval = 0.5f;
+    /// The most files opened in a frame, so that a crowded inbox never holds the game up.
+    static constexpr std::size_t mostOpenedPerFrame = 10;
 
     explicit LocalPush(std::filesystem::path inbox) : inbox_(std::move(inbox)) {}
 
@@ -22,14 +26,18 @@ public:
 private:
     class Watcher;
 
-    void emptyInbox();
-    void open(const std::filesystem::path& file);
+    /// Queues the files that are new or changed since they were last read.
+    void lookIntoInbox();
+    /// Opens the first few queued files.
+    void openSome();
 
     std::filesystem::path inbox_;
     std::string userId_;
     Handler onOpened_;
     /// With the time of their last change: a file may have been refused only because it was still being written.
     std::map<std::filesystem::path, std::filesystem::file_time_type> alreadyRead_;
+    std::deque<std::filesystem::path> queue_;
+    std::set<std::filesystem::path> queued_;
 };
 
 }  // namespace ember

@@ -1,6 +1,10 @@
 #include <gmock/gmock.h>
 #include <sqlite3.h>
 
+#include <chrono>
+#include <future>
+#include <thread>
+
 #include "engine/storage/files.h"
 #include "engine/storage/store.h"
 #include "support/log_watch.h"
@@ -90,6 +94,33 @@ TEST_F(StoreFile, AFlushThatFailsHalfWayWritesNothingAndCanBeRepeated) {
     store.flush();
     EXPECT_EQ(Store(file).getString("record"), "new");
     EXPECT_EQ(Store(file).getString("sum"), "of new");
+}
+
+TEST_F(StoreFile, OneThatAnotherProgramHoldsIsWaitedForAndNamedWhenItStaysHeld) {
+    { Store(file).setInt("coins", 7); }
+    const auto holdFor = [&](std::chrono::seconds span) {
+        std::promise<void> held;
+        auto taken = held.get_future();
+        std::thread holder([&, span] {
+            sqlite3* connection = nullptr;
+            sqlite3_open(file.c_str(), &connection);
+            sqlite3_exec(connection, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr);
+            held.set_value();
+            std::this_thread::sleep_for(span);
+            sqlite3_exec(connection, "COMMIT", nullptr, nullptr, nullptr);
+            sqlite3_close(connection);
+        });
+        taken.wait();
+        return holder;
+    };
+
+    auto briefly = holdFor(std::chrono::seconds(3));
+    EXPECT_NO_THROW(EXPECT_EQ(Store(file).getInt("coins"), 7));
+    briefly.join();
+
+    auto forLong = holdFor(std::chrono::seconds(11));
+    EXPECT_THAT([&] { Store store(file); }, throwsWith(file.string() + ": database is locked, by another program"));
+    forLong.join();
 }
 
 TEST_F(StoreFile, OneThatCannotBeOpenedIsNamedAndLeftAlone) {
