@@ -426,6 +426,8 @@ private:
     void leaveFor(const std::string& scene);
 
     void restoreCounters(const SavedWave& saved);
+    /// Logs why that saved wave is not loaded, and keeps the level map from offering it again. Gives false.
+    bool refuseSavedWave(const std::string& key, int waveNumber, std::string_view why);
     void describeSave(ButtonClickParam& row) const;
     bool enableIfSaved(ButtonClickParam& row) const;
 
