@@ -12,7 +12,8 @@ namespace ember {
 inline constexpr std::string_view robustnessUsage =
     "usage: robustness kills [--count N] [--seed N]\n"
     "       robustness full-disk [--waves N]\n"
-    "       robustness monkey [--hours H] [--seed N]\n";
+    "       robustness monkey [--hours H] [--seed N]\n"
+    "       robustness failure-dialog [--count N]\n";
 
 /// What went wrong in a trial: the program prints it and fails.
 struct TrialFailure : std::runtime_error {
@@ -49,5 +50,8 @@ int playOnAFullDisk(const TrialOptions& options);
 
 /// Random pointers, keys, resizes and pauses across every scene.
 int pressAtRandom(const TrialOptions& options);
+
+/// The real game is killed while it shows a failure: its message box must end with it.
+int endTheDialogWithTheGame(const TrialOptions& options);
 
 }  // namespace ember
