@@ -139,6 +139,8 @@ public:
     /// A record that does not match its digest is reported, ends the program and throws.
     std::string LoadStoreRecord(const std::string& key, std::string_view defaultText);
     bool CheckStoreRecord(std::string_view key) const;
+    /// Stored, and `LoadStoreRecord` will take it: it matches its digest, or has none yet.
+    bool isSoundStoreRecord(const std::string& key) const;
     void DeleteStoreRecord(const std::string& key);
 
     /// The keys of a level's saves and logs at the selected difficulty.

@@ -124,9 +124,10 @@ LevelData& LevelScene::currentLevel() const {
 std::optional<int> LevelScene::lastSavedWave() const {
     const std::string& levelName = dataManager->UserData.CurrentLevelName;
     const std::string marker = dataManager->GetLevelSaveName(levelName) + ".lastwavesavegame";
-    if (!dataManager->CheckStoreRecord(marker)) return std::nullopt;
+    if (!dataManager->isSoundStoreRecord(marker)) return std::nullopt;
     const int wave = toInt(dataManager->LoadStoreRecord(marker, "1"));
-    if (!dataManager->CheckStoreRecord(dataManager->GetLevelSaveName(levelName, wave))) return std::nullopt;
+    // One that the level would refuse is no place to continue from.
+    if (!dataManager->isSoundStoreRecord(dataManager->GetLevelSaveName(levelName, wave))) return std::nullopt;
     return wave;
 }
 

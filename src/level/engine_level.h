@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -33,6 +34,7 @@ class RectTransform;
 class Shell;
 class Slider;
 class SoundExplosion;
+class TextAsset;
 class Toggle;
 class UnitEnemy;
 class WaveGenerator;
@@ -319,6 +321,16 @@ public:
     void ButtonClick_ExitGame_UI();
     void ButtonClick_RestartLevel();
 
+    // A level that cannot be played.
+
+    /// Over everything else: tells that one of the level's own documents cannot be read, and which.
+    Ref<Object> Panel_Unreadable;
+    Ref<Label> label_Unreadable;
+    /// How long the notice stays, in real seconds, before the level goes back to the map by itself.
+    static constexpr float UnreadableNoticeSeconds = 20;
+    /// Back to the level map from the notice.
+    void ButtonClick_LeaveUnreadable();
+
     // Saved waves.
 
     Template ButtonClickGameWaveTemplate;
@@ -391,6 +403,12 @@ private:
     void fillFormationTable();
     Routine loadWaveDocument();
     bool adoptWaveDocument(const Download& download);
+    /// Reads one of the level's own documents with `read`. When it cannot be read, the level is not played: false, and
+    /// the reason, naming the file, is kept for `tellUnreadable`.
+    bool readOwnDocument(const TextAsset& document, const std::function<void(std::string_view)>& read);
+    Routine tellUnreadable();
+    /// Why the level cannot be played; empty while it can.
+    std::string unreadable_;
     void resetSoundCounts();
     void openLevel();
     void beginPlay();
@@ -426,6 +444,8 @@ private:
     void leaveFor(const std::string& scene);
 
     void restoreCounters(const SavedWave& saved);
+    /// Logs why that saved wave is not loaded, and keeps the level map from offering it again. Gives false.
+    bool refuseSavedWave(const std::string& key, int waveNumber, std::string_view why);
     void describeSave(ButtonClickParam& row) const;
     bool enableIfSaved(ButtonClickParam& row) const;
 

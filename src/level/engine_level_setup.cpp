@@ -51,10 +51,14 @@ Routine EngineLevel::Init() {
     co_await until([] { return Managers::engineStrike->isStarted() && Managers::engineTower->isStarted(); });
 
     resetForNewGame();
-    LoadEnemyCoefficient();
+    readOwnDocument(Managers::dataLevel->xml_Coefficient, [this](std::string_view) { LoadEnemyCoefficient(); });
     registerRoads();
     fillFormationTable();
-    co_await loadWaveDocument();
+    if (unreadable_.empty()) co_await loadWaveDocument();
+    if (!unreadable_.empty()) {
+        co_await tellUnreadable();
+        co_return;
+    }
     CurrentlevelDifficultyValue = difficultyFactor(*Managers::dataLevel, SelectedDifficulty);
 
     InitLang();
@@ -108,7 +112,8 @@ Routine EngineLevel::loadWaveDocument() {
         while (!download->isDone()) co_await nextFrame();
         if (adoptWaveDocument(*download)) co_return;
     }
-    LoadWaveGenerators(Managers::dataLevel->xml_WaveGenerator.text());
+    readOwnDocument(Managers::dataLevel->xml_WaveGenerator,
+                    [this](std::string_view text) { LoadWaveGenerators(text); });
 }
 
 bool EngineLevel::adoptWaveDocument(const Download& download) {

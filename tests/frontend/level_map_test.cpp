@@ -121,6 +121,21 @@ TEST_F(LevelMap, ContinueNeedsTheLastSavedWaveOfThatDifficulty) {
     EXPECT_EQ(data.WaveNumberLoadLevel, 0);
 }
 
+TEST_F(LevelMap, OffersNoContinueWhereTheSaveOrItsMarkerFailsItsDigest) {
+    const std::string marker = "Save Game Level 01 medium.xml.lastwavesavegame";
+    const std::string save = "Save Game Level 01 medium Wave 007.xml";
+    for (const std::string& damaged : {marker, save}) {
+        SCOPED_TRACE(damaged);
+        DataManager& data = game.data();
+        data.SaveStoreRecord(marker, "7");
+        data.SaveStoreRecord(save, "<SaveGameXml/>");
+        store().setString(damaged + EngineDefine::HASH_PREFIX, "0123456789ABCDEF0123456789ABCDEF");
+        open("LevelScene");
+        EXPECT_FALSE(isInteractable("Button_Continue"));
+        EXPECT_FALSE(world().exit());
+    }
+}
+
 TEST_F(LevelMap, FourKeysOrFourFingersOpenALevelAndLeavingSavesIt) {
     open("LevelScene");
     game.click("Button_Next");

@@ -3,6 +3,7 @@
 #include "engine/render/camera.h"
 #include "engine/storage/files.h"
 #include "engine/ui/ui.h"
+#include "scenes/battle/level_scene.h"
 #include "support/http_server.h"
 #include "support/test_battle.h"
 
@@ -110,6 +111,39 @@ TEST(WaveDownload, FallsBackWhenItIsOfNoUse) {
         EXPECT_EQ(enemiesFrom(address), 1) << address;
         EXPECT_TRUE(logWatch().takeErrors("keeps its own waves")) << address;
     }
+}
+
+/// Opens the first level with one of its own documents cut short, and gives that document's file.
+std::string openWithDamaged(TestGame& game, TextAsset LevelPlan::*document) {
+    LevelPlan plan = readLevelPlan("levels/level-01");
+    const TextAsset shipped = plan.*document;
+    plan.*document = {shipped.name(), shipped.text().substr(0, 100), shipped.path()};
+    world().replaceScene("Level 01", {[plan] { buildLevel(plan); }});
+    game.data().UserData.CurrentLevelName = "Level 01";
+    game.openScene("Level 01");
+    return shipped.path();
+}
+
+bool returnsToTheMap(TestGame& game, float seconds) {
+    return game.waitUntil([] { return world().activeScene() == "LevelScene"; }, seconds);
+}
+
+TEST(LevelSetUp, ALevelWhoseOwnDocumentCannotBeReadSaysWhichAndGoesBackToTheMap) {
+    for (TextAsset LevelPlan::*document : {&LevelPlan::waves, &LevelPlan::coefficients}) {
+        TestGame game;
+        const std::string file = openWithDamaged(game, document);
+        SCOPED_TRACE(file);
+        ASSERT_TRUE(game.waitUntil([&] { return game.isShown("Panel_Unreadable"); }, 10));
+        EXPECT_THAT(game.textOf("Panel_Unreadable"), testing::HasSubstr(file));
+        EXPECT_TRUE(logWatch().takeErrors(file));
+        game.click("Button_LeaveUnreadable");
+        EXPECT_TRUE(returnsToTheMap(game, 5));
+    }
+
+    TestGame unattended;
+    openWithDamaged(unattended, &LevelPlan::waves);
+    EXPECT_TRUE(returnsToTheMap(unattended, EngineLevel::UnreadableNoticeSeconds + 5));
+    EXPECT_TRUE(logWatch().takeErrors("waves.xml"));
 }
 
 }  // namespace

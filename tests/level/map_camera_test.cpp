@@ -92,6 +92,33 @@ TEST(MapZoom, APinchHoldsThePointBetweenTheFingers) {
     EXPECT_NEAR(viewSize(), 10, 0.01f);
 }
 
+TEST(MapCamera, ComesBackAsItWasFromAnyShapeOfTheWindow) {
+    TestBattle game;
+    game.turnWheel(game.onScreen({12, -6}), 0.5f);
+    game.wait(0.5f);
+    const float size = viewSize();
+    const Vec2 place = eye();
+    ASSERT_NE(place, Vec2(0));
+    for (const Vec2 window : {Vec2(1280, 1), Vec2(1, 720), Vec2(3840, 400), Vec2(640, 2160)}) {
+        SCOPED_TRACE(window.x);
+        game.resize(window);
+        game.wait(0.5f);
+        game.resize({1280, 720});
+        game.wait(0.5f);
+        EXPECT_FLOAT_EQ(viewSize(), size);
+        EXPECT_EQ(eye(), place);
+    }
+    // What the player does in a narrow window is the view that stays.
+    game.resize({960, 720});
+    game.frame();
+    lookAt({4, 2}, 12);
+    game.frame();
+    game.resize({1280, 720});
+    game.frame();
+    EXPECT_EQ(eye(), Vec2(4, 2));
+    EXPECT_FLOAT_EQ(viewSize(), 12);
+}
+
 TEST(MapCamera, MovesWhilePausedButNotUnderTheOptionsAndDoesNotZoomWhileAiming) {
     const struct {
         bool EngineLevel::*state;

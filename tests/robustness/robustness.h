@@ -14,7 +14,8 @@ inline constexpr std::string_view robustnessUsage =
     "       robustness full-disk [--waves N]\n"
     "       robustness monkey [--hours H] [--seed N]\n"
     "       robustness two-copies [--gifts N]\n"
-    "       robustness inbox [--gifts N]\n";
+    "       robustness inbox [--gifts N]\n"
+    "       robustness failure-dialog [--count N]\n";
 
 /// What went wrong in a trial: the program prints it and fails.
 struct TrialFailure : std::runtime_error {
@@ -57,5 +58,8 @@ int takeACrowdedInbox(const TrialOptions& options);
 
 /// Random pointers, keys, resizes and pauses across every scene.
 int pressAtRandom(const TrialOptions& options);
+
+/// The real game is killed while it shows a failure: its message box must end with it.
+int endTheDialogWithTheGame(const TrialOptions& options);
 
 }  // namespace ember

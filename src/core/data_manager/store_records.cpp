@@ -43,6 +43,12 @@ bool DataManager::CheckStoreRecord(std::string_view key) const {
     return !key.empty() && store().has(key);
 }
 
+bool DataManager::isSoundStoreRecord(const std::string& key) const {
+    if (!CheckStoreRecord(key)) return false;
+    return !store().has(digestKeyOf(key)) ||
+           store().getString(digestKeyOf(key)) == GenerateHashString(store().getString(key));
+}
+
 void DataManager::DeleteStoreRecord(const std::string& key) {
     store().remove(key);
     store().remove(digestKeyOf(key));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -14,6 +15,8 @@ public:
         std::string name;
         std::filesystem::path file;
         float seconds = 0;
+        /// What can be decoded, which for a file cut short is less than its header says.
+        std::int64_t frames = 0;
     };
 
     AudioClip() = default;

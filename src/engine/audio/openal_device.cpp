@@ -58,7 +58,8 @@ struct Stream {
         if (file.error() || file.channels() < 1 || file.channels() > 2)
             throw std::runtime_error("Cannot decode the sound " + clip.data()->file.string());
         const auto frames = static_cast<sf_count_t>(position * static_cast<float>(file.samplerate()));
-        file.seek(loop ? frames % file.frames() : std::min(frames, file.frames()), SEEK_SET);
+        const sf_count_t length = std::max<sf_count_t>(clip.data()->frames, 1);
+        file.seek(loop ? frames % length : std::min(frames, length), SEEK_SET);
         chunk.resize(static_cast<std::size_t>(bufferSeconds * static_cast<float>(file.samplerate())) *
                      static_cast<std::size_t>(file.channels()));
         alGenBuffers(bufferCount, buffers.data());
@@ -148,8 +149,8 @@ struct OpenAlDevice::State {
         SndfileHandle file(clip.data()->file.c_str());
         if (file.error() || file.channels() < 1 || file.channels() > 2)
             throw std::runtime_error("Cannot decode the sound " + clip.data()->file.string());
-        std::vector<short> samples(static_cast<std::size_t>(file.frames() * file.channels()));
-        file.readf(samples.data(), file.frames());
+        std::vector<short> samples(static_cast<std::size_t>(clip.data()->frames * file.channels()));
+        samples.resize(static_cast<std::size_t>(file.readf(samples.data(), clip.data()->frames) * file.channels()));
         ALuint buffer = 0;
         alGenBuffers(1, &buffer);
         alBufferData(buffer, file.channels() == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16, samples.data(),

@@ -1,6 +1,11 @@
 #include "engine/device/window.h"
 
+#include <pthread.h>
+#include <sys/prctl.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <csignal>
 #include <utility>
 
 #include "engine/device/sdl.h"
@@ -11,6 +16,16 @@ namespace {
 
 constexpr glm::ivec2 designedSize{1280, 720};
 constexpr glm::ivec2 smallestSize{640, 360};
+
+pid_t gamePid = 0;
+
+/// Runs in every child that the game forks from here on. A message box is such a child, or a helper program that one
+/// starts; a game that is killed must not leave it standing alone.
+void endWithTheGame() {
+    prctl(PR_SET_PDEATHSIG, SIGTERM);
+    // The game may have ended before the line above.
+    if (getppid() != gamePid) _exit(1);
+}
 
 /// As designed on an ordinary display, in proportion on a very large one, and never more than fits.
 glm::ivec2 openingSize() {
@@ -76,6 +91,10 @@ Window::Window(const std::string& title) : native_(std::make_unique<Native>(titl
 Window::~Window() = default;
 
 void Window::showFailure(const std::string& title, const std::string& message) {
+    if (gamePid == 0) {
+        gamePid = getpid();
+        pthread_atfork(nullptr, nullptr, endWithTheGame);
+    }
     SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), message.c_str(), nullptr);
 }
 

@@ -39,7 +39,7 @@ std::vector<std::uint8_t> Resources::bytes(std::string_view name) const {
 }
 
 TextAsset Resources::textAsset(std::string_view name) const {
-    return {fs::path(name).stem(), text(name)};
+    return {fs::path(name).stem(), text(name), std::string(name)};
 }
 
 std::vector<std::string> Resources::list(std::string_view folderName, std::string_view extension) const {

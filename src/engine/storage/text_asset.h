@@ -12,14 +12,16 @@ namespace ember {
 class TextAsset {
 public:
     TextAsset() = default;
-    TextAsset(std::string name, std::string text)
-        : content_(std::make_shared<const Content>(Content{std::move(name), std::move(text)})) {}
+    TextAsset(std::string name, std::string text, std::string path = {})
+        : content_(std::make_shared<const Content>(Content{std::move(name), std::move(text), std::move(path)})) {}
 
     explicit operator bool() const { return content_ != nullptr; }
 
     /// The name of its file, without folder and extension.
     const std::string& name() const { return content().name; }
     const std::string& text() const { return content().text; }
+    /// Where it was read from, among the assets; empty for one that was made in code.
+    const std::string& path() const { return content().path; }
     std::span<const std::uint8_t> bytes() const {
         return {reinterpret_cast<const std::uint8_t*>(text().data()), text().size()};
     }
@@ -28,6 +30,7 @@ private:
     struct Content {
         std::string name;
         std::string text;
+        std::string path;
     };
 
     const Content& content() const {

@@ -6,6 +6,7 @@
 
 #include <array>
 
+#include "engine/base/log.h"
 #include "engine/storage/resources.h"
 
 namespace ember {
@@ -36,17 +37,27 @@ struct Fonts::Faces {
         FT_Library opened = nullptr;
         if (FT_Init_FreeType(&opened)) throw std::runtime_error("FreeType cannot start");
         library.reset(opened);
+        // A face that cannot be read is named here, once, and the others stand in for it.
         for (int weight = 0; weight < 2; ++weight)
             for (int rank = 0; rank < 2; ++rank)
                 if (const auto file = resources().path(fontFiles[weight][rank]);
-                    FT_New_Face(opened, file.c_str(), 0, &byWeight[weight][rank]))
-                    throw std::runtime_error("Cannot read the font " + file.string());
+                    FT_New_Face(opened, file.c_str(), 0, &byWeight[weight][rank])) {
+                    byWeight[weight][rank] = nullptr;
+                    logError("Cannot read the font {}: other fonts show its letters, where they have them",
+                             file.string());
+                }
     }
 
-    /// The first face that has the character. Where none has, the main face shows its sign for that.
+    /// The first face that has the character. Where none has, the main face shows its sign for that. None where no
+    /// face could be read.
     FT_Face faceFor(char32_t character, Weight weight) const {
         const auto [main, fallBack] = byWeight[static_cast<int>(weight)];
-        return !FT_Get_Char_Index(main, character) && FT_Get_Char_Index(fallBack, character) ? fallBack : main;
+        const auto [otherMain, otherFallBack] = byWeight[1 - static_cast<int>(weight)];
+        for (const FT_Face face : {main, fallBack, otherMain, otherFallBack})
+            if (face && FT_Get_Char_Index(face, character)) return face;
+        for (const FT_Face face : {main, otherMain, fallBack, otherFallBack})
+            if (face) return face;
+        return nullptr;
     }
 
     /// Owns the faces.
@@ -63,7 +74,10 @@ Fonts::Faces& Fonts::faces() {
 }
 
 bool Fonts::has(char32_t character) {
-    const auto isIn = [&](Weight weight) { return FT_Get_Char_Index(faces().faceFor(character, weight), character); };
+    const auto isIn = [&](Weight weight) {
+        const FT_Face face = faces().faceFor(character, weight);
+        return face && FT_Get_Char_Index(face, character);
+    };
     return isIn(Weight::Regular) && isIn(Weight::Bold);
 }
 
@@ -72,6 +86,7 @@ float Fonts::advance(char32_t character, Weight weight) {
     if (const auto known = advances_.find(key); known != advances_.end()) return known->second;
 
     const FT_Face face = faces().faceFor(character, weight);
+    if (!face) return advances_[key] = 0;
     FT_Fixed units = 0;
     FT_Get_Advance(face, FT_Get_Char_Index(face, character), FT_LOAD_NO_SCALE, &units);
     return advances_[key] = static_cast<float>(units) / face->units_per_EM;
@@ -82,6 +97,7 @@ const Fonts::Glyph& Fonts::glyph(char32_t character, Weight weight, int pixelSiz
     if (const auto known = glyphs_.find(key); known != glyphs_.end()) return known->second;
 
     const FT_Face face = faces().faceFor(character, weight);
+    if (!face) return glyphs_[key] = place(withMargin(FT_Bitmap{}), {-1, 1});
     FT_Set_Pixel_Sizes(face, 0, static_cast<FT_UInt>(pixelSize));
     FT_Vector shift{quarters * 16, 0};
     FT_Set_Transform(face, nullptr, &shift);

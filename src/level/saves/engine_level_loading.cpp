@@ -1,9 +1,11 @@
 #include "core/data_manager.h"
 #include "core/managers.h"
+#include "engine/format/parse.h"
 #include "engine/render/camera.h"
 #include "engine/scene/scene.h"
 #include "level/engine_level.h"
 #include "level/saves/saved_wave.h"
+#include "level/saves/wave_keys.h"
 #include "strikes/engine_shop.h"
 #include "strikes/engine_strike.h"
 #include "strikes/strike_base.h"
@@ -76,6 +78,9 @@ bool EngineLevel::LoadGame(const std::string& LevelName, int waveNumber) {
     DataManager& data = *Managers::dataManager;
     const std::string key = data.GetLevelSaveName(LevelName, waveNumber);
     if (!data.CheckStoreRecord(key)) return false;
+    // Unlike the player's records, a saved wave is not worth stopping the game for: the level starts new, and the save
+    // stays for whoever wants to look at it.
+    if (!data.isSoundStoreRecord(key)) return refuseSavedWave(key, waveNumber, "it does not match its digest");
     const std::string document = data.LoadStoreRecord(key, "");
 
     SavedWave saved;
@@ -86,14 +91,23 @@ bool EngineLevel::LoadGame(const std::string& LevelName, int waveNumber) {
         }
         saved = SaveGameXml::read(document, {AllWaves, knowsStrike, knowsTower, towerHasBody});
     } catch (const std::exception& error) {
-        logError("\"{}\" cannot be loaded: {}", key, error.what());
-        return false;
+        return refuseSavedWave(key, waveNumber, error.what());
     }
 
     restoreCounters(saved);
     for (const auto& strike : saved.strikes) restore(strike);
     for (const auto& tower : saved.towers) restore(tower);
     return true;
+}
+
+bool EngineLevel::refuseSavedWave(const std::string& key, int waveNumber, std::string_view why) {
+    logError("\"{}\" cannot be loaded: {}", key, why);
+    // Else the level map would offer it again, and the player go round in a loop.
+    const WaveKeys keys(CurrentLevelName, waveNumber);
+    if (Managers::dataManager->isSoundStoreRecord(keys.lastWave) &&
+        parseInt(Managers::dataManager->LoadStoreRecord(keys.lastWave, "0")) == waveNumber)
+        deleteIfStored(keys.lastWave);
+    return false;
 }
 
 void EngineLevel::restoreCounters(const SavedWave& saved) {

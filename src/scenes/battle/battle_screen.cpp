@@ -69,6 +69,7 @@ void addBattleScreen(EngineLevel& level, EngineAudio& audio) {
     addSavedWaveList(level, dialogs);
     addDefeatScreen(level, hud, dialogs);
     level.ImageBlackBackground = skin::addFade(canvas);
+    addUnreadableNotice(level, canvas);
 }
 
 }  // namespace ember

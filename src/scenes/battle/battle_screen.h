@@ -31,5 +31,7 @@ void addOptionsScreen(EngineLevel& level, EngineAudio& audio, Object& dialogs);
 void addSavedWaveList(EngineLevel& level, Object& dialogs);
 /// A loss opens both dialogs at once. This lets the verdict come first, and fades them in for the `hud` under it.
 void addDefeatScreen(const EngineLevel& level, Object& hud, Object& dialogs);
+/// What the level shows, over its fade, when one of its documents cannot be read.
+void addUnreadableNotice(EngineLevel& level, Object& canvas);
 
 }  // namespace ember

@@ -34,7 +34,42 @@ TEST(AudioClip, IsFoundByResourcePathAndKnowsItsLengthUndecoded) {
     EXPECT_FALSE(findClip("sound/absent"));
     EXPECT_FALSE(loadClip("sound/absent"));
     EXPECT_TRUE(logWatch().saw("sound/absent"));
-    EXPECT_THAT([] { findClip("sound/broken"); }, throwsWith("broken.wav"));
+}
+
+TEST(AudioClip, OneThatCannotBeDecodedWholeIsNamedOnceAndPlaysWhatItHas) {
+    const TempFolder folder;
+    makeFolder(folder / "sound");
+    for (const char* kind : {"wav", "ogg"}) {
+        const auto command =
+            fmt::format("sox -n -r 22050 -c 1 '{}' synth 8 whitenoise", (folder / "whole.").string() + kind);
+        ASSERT_EQ(std::system(command.c_str()), 0);
+        const std::string whole = readFile(folder / (std::string("whole.") + kind));
+        writeFile(folder / (std::string("sound/cut.") + kind), whole.substr(0, whole.size() / 2));
+        writeFile(folder / (std::string("sound/header.") + kind), whole.substr(0, 20));
+    }
+    const Resources assets(folder.path());
+
+    for (const char* name : {"cut", "header"}) {
+        for (const char* kind : {"wav", "ogg"}) {
+            const std::string path = fmt::format("sound/{}", name);
+            SCOPED_TRACE(path + "." + kind);
+            if (std::string_view(kind) == "ogg") std::filesystem::remove(folder / (path + ".wav"));
+            const AudioClip clip = findClip(path);
+            findClip(path);
+            const auto named = std::ranges::count_if(logWatch().errors(), [&](const std::string& line) {
+                return line.find(std::string(name) + "." + kind) != std::string::npos;
+            });
+            EXPECT_EQ(named, 1);
+            if (std::string_view(name) == "cut") {
+                ASSERT_TRUE(clip);
+                EXPECT_GT(clip.length(), 1);
+                EXPECT_LT(clip.length(), 7);
+            } else {
+                EXPECT_FALSE(clip);
+            }
+        }
+    }
+    EXPECT_TRUE(logWatch().takeErrors("cut short") && logWatch().takeErrors("cannot be decoded"));
 }
 
 TEST(AudioSource, AClipTakesItsRealTimeWithoutADevice) {

@@ -21,7 +21,7 @@ TEST(OpenAlDevice, StreamsALongClipWithoutAGapAndLoopsIt) {
     const auto file = folder / "long.wav";
     const auto command = fmt::format("sox -n -r 44100 -c 1 -b 16 '{}' synth 12 sine 440 gain -12", file.string());
     ASSERT_EQ(std::system(command.c_str()), 0);
-    const AudioClip::Data longClip{"long", file, 12};
+    const AudioClip::Data longClip{"long", file, 12, 12 * 44100};
 
     const auto device = OpenAlDevice::openLoopback({.limiter = false});
     TestEngine engine({.audio = device.get()});

@@ -43,5 +43,30 @@ TEST(TextLayout, ColourTagsTintTheirLettersAndBrokenOnesAreShownAsText) {
     EXPECT_FALSE(layout.letters[2].color);
 }
 
+TEST(TextLayout, AFontThatIsMissingIsNamedOnceAndTheOthersShowItsLetters) {
+    const TempFolder assets;
+    for (const auto& entry : std::filesystem::directory_iterator(bakedAssets()))
+        if (entry.path().filename() != "fonts")
+            std::filesystem::create_directory_symlink(entry, assets / entry.path().filename());
+    std::filesystem::create_directories(assets / "fonts");
+    std::filesystem::copy(bakedAssets() / "fonts/Play-Regular.ttf", assets / "fonts");
+    std::filesystem::copy(bakedAssets() / "fonts/NotoSansArabic-Regular.ttf", assets / "fonts");
+    TestEngine game({.assets = assets.path()});
+
+    for (int frame = 0; frame < 100; ++frame) {
+        const TextLayout layout = layOutText("Bold \uFEB1", {.size = 20, .weight = Weight::Bold}, {{0, 0}, {500, 40}});
+        ASSERT_GT(layout.extent.x, 40);
+        game.frame();
+    }
+    for (const char* missing : {"Play-Bold.ttf", "NotoSansArabic-Bold.ttf"}) {
+        EXPECT_EQ(
+            std::ranges::count_if(logWatch().errors(),
+                                  [&](const std::string& line) { return line.find(missing) != std::string::npos; }),
+            1)
+            << missing;
+    }
+    EXPECT_TRUE(logWatch().takeErrors("Cannot read the font"));
+}
+
 }  // namespace
 }  // namespace ember

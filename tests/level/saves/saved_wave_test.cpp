@@ -122,6 +122,21 @@ TEST(SavedWave, AMalformedOneIsLoggedAndKeptAndNothingOfItIsApplied) {
     }
 }
 
+TEST(SavedWave, OneThatFailsItsDigestIsTreatedAsMalformedAndNoLongerOfferedToContinue) {
+    BattleSetup setup = continuing(3, handWritten);
+    setup.prepare = [prepare = setup.prepare](DataManager& data) {
+        prepare(data);
+        data.SaveStoreRecord(keysOf(3).lastWave, "3");
+        store().setString(keysOf(3).save + EngineDefine::HASH_PREFIX, "0123456789ABCDEF0123456789ABCDEF");
+    };
+    TestBattle game(setup);
+    EXPECT_TRUE(logWatch().takeErrors("does not match its digest"));
+    EXPECT_FALSE(world().exit());
+    EXPECT_TRUE(game.data().CheckStoreRecord(keysOf(3).save));
+    EXPECT_FALSE(game.data().CheckStoreRecord(keysOf(3).lastWave));
+    expectNewLevel(game);
+}
+
 TEST(SavedWave, AMissingOrForeignOneGivesANewLevel) {
     for (const std::string& document :
          {std::string(), replaceAll(handWritten, "hard", "easy"), replaceAll(handWritten, "Level 01", "Level 08")}) {
