@@ -16,7 +16,6 @@
 #include "towers/tower.h"
 #include "towers/weapons/w_bomber_mine.h"
 #include "towers/weapons/w_lightning_fire_ball.h"
-#include "towers/weapons/w_napalm.h"
 
 namespace ember {
 namespace {
