@@ -1,5 +1,6 @@
 #include "frontend/front_end_fixture.h"
 #include "frontend/load_scene.h"
+#include "support/temp_folder.h"
 
 namespace ember {
 namespace {
@@ -78,6 +79,32 @@ TEST_F(Loading, AnAdvertComesFirstAndAlwaysLetsThePlayerGoOn) {
     game.openScene("AdsShowScene");
     EXPECT_TRUE(reaches("LoadScene", 0.4f));
     EXPECT_EQ(game.events("advert_start").size(), 3u);
+}
+
+/// The game's assets without a single level.
+class WithoutLevels {
+public:
+    WithoutLevels() {
+        for (const auto& entry : std::filesystem::directory_iterator(bakedAssets()))
+            if (entry.path().filename() != "levels")
+                std::filesystem::create_directory_symlink(entry.path(), folder_ / entry.path().filename());
+        std::filesystem::create_directory(folder_ / "levels");
+    }
+    const std::filesystem::path& path() const { return folder_.path(); }
+
+private:
+    TempFolder folder_;
+};
+
+TEST(LevelLoad, WithoutEvenTheFirstLevelTheErrorIsLoggedAndTheLoadingScreenStays) {
+    const WithoutLevels assets;
+    TestGame game({.assets = assets.path()});
+    game.data().UserData.CurrentLevelName = "No such level";
+    game.openScene("LoadScene");
+    game.wait(2);
+    EXPECT_TRUE(logWatch().takeErrors("LoadSceneAsync(Level 01) Error"));
+    EXPECT_EQ(world().activeScene(), "LoadScene");
+    EXPECT_EQ(game.data().UserData.CurrentLevelName, "Level 01");
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "engine/device/system_info.h"
+#include "engine/text/culture.h"
 #include "engine/ui/ui.h"
 #include "support/test_battle.h"
 
@@ -177,6 +179,27 @@ TEST(BattleScreen, OnlyIncomeCountsTowardsTheMoneyTotal) {
     game.level().AddMoney(5);
     EXPECT_EQ(game.textOf("Label_Money"), "$55");
     EXPECT_EQ(game.level().MoneyTotal, 85);
+}
+
+TEST(BattleScreen, TheMoneyLabelStandsStillWhileTheMoneyIsBelowZero) {
+    TestBattle game;
+    game.level().AddMoney(-100);
+    EXPECT_EQ(game.level().GetMoney(), -20);
+    EXPECT_EQ(game.textOf("Label_Money"), "$80");
+    game.level().AddMoney(30);
+    EXPECT_EQ(game.textOf("Label_Money"), "$10");
+}
+
+TEST(BattleScreen, TheClockShowsTheTimeOfDay) {
+    TestBattle game;
+    const auto timeOfDay = [] { return shortTime(DateTime::now(), systemInfo().cultureName); };
+    const std::string before = timeOfDay();
+    EXPECT_EQ(game.textOf("Label_Time"), before);
+
+    game.skipWallClock(std::chrono::minutes(95));
+    game.wait(1.5f);
+    EXPECT_NE(timeOfDay(), before);
+    EXPECT_EQ(game.textOf("Label_Time"), timeOfDay());
 }
 
 TEST(BattleScreen, APauseResetsTheFrameRateDisplay) {

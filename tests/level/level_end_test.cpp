@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include "engine/audio/audio_source.h"
+#include "level/engine_audio.h"
 #include "support/test_battle.h"
 
 namespace ember {
@@ -149,6 +151,30 @@ TEST(Victory, TheLevelIsLeftAfterSevenRunningSecondsAndAsksForARatingOnce) {
     game.click("Button_Continue");
     EXPECT_TRUE(waitForScene(game, "LevelScene"));
     EXPECT_TRUE(game.events("level_quit").empty());
+}
+
+TEST(Victory, TheFanfareSuitsTheLivesKeptPlaysOnceAndIsWaitedOutWhenLong) {
+    const AudioClip::Data flawless{.name = "flawless", .seconds = 9};
+    const AudioClip::Data plain{.name = "plain", .seconds = 5};
+    // With all 20 lives, with one lost, and with one gained.
+    for (const auto& [livesChange, fanfare, seconds] :
+         {std::tuple{0, &flawless, 9.0f}, {-1, &plain, 7.0f}, {1, &plain, 7.0f}}) {
+        SCOPED_TRACE(livesChange);
+        TestBattle game;
+        EngineAudio& audio = *Managers::engineAudio;
+        audio.MUSIC_WIN_20 = AudioClip(&flawless);
+        audio.MUSIC_WIN = AudioClip(&plain);
+        audio.MusicFx->loop = true;
+        if (livesChange < 0) game.level().SubHealth(-livesChange);
+        if (livesChange > 0) game.level().AddHealth(livesChange);
+        winFlawlessly(game);
+
+        EXPECT_EQ(audio.MusicFx->clip, AudioClip(fanfare));
+        EXPECT_TRUE(audio.MusicFx->isPlaying());
+        EXPECT_FALSE(audio.MusicFx->loop);
+        EXPECT_FALSE(waitForScene(game, "RateScene", seconds - 0.3f));
+        EXPECT_TRUE(waitForScene(game, "RateScene"));
+    }
 }
 
 TEST(Defeat, TheLastLifeEndsTheLevelOnce) {

@@ -145,6 +145,36 @@ TEST(WaveRoutine, WarnsOfTheNearestAirRaidForTenSeconds) {
     }
 }
 
+TEST(WaveRoutine, ANewAirRaidWarningIsNotClearedByTheTimerOfTheOneBefore) {
+    const std::string car = sending(1);
+    const std::string plane = sending(1, "Plane", "Air");
+    TestBattle game({.waves = {car, car, plane, plane}});
+    game.callWave();
+    EXPECT_EQ(game.textOf("Label_Info_Air"), localized("AIR_RAID_IN_1_WAVE"));
+    game.wait(5);
+    game.callWave();  // while the first wave's car is still on its way
+    EXPECT_EQ(game.textOf("Label_Info_Air"), localized("AIR_RAID_IN_NEXT_WAVE"));
+
+    game.wait(6);
+    EXPECT_EQ(game.textOf("Label_Info_Air"), localized("AIR_RAID_IN_NEXT_WAVE"));
+    game.wait(4.5f);
+    EXPECT_EQ(game.textOf("Label_Info_Air"), "");
+}
+
+TEST(WaveRoutine, AWavePressWhileTheButtonIsOffIsIgnored) {
+    TestBattle game({.waves = {sending(3), sending(1)}});
+    game.callWave();
+    game.wait(0.5f);
+    ASSERT_FALSE(game.level().buttonWave->isInteractable());
+    game.level().ButtonClick_WAVE();  // as a logged press that is replayed
+    EXPECT_FALSE(game.level().isStartNextWave);
+
+    waitForWaveButton(game);
+    game.wait(1);
+    EXPECT_EQ(game.level().CreatedUnitEnemyCount, 3);
+    EXPECT_EQ(game.level().CurrentWave, 1);
+}
+
 TEST(WaveRoutine, AWaveWithoutEnemiesIsLoggedAndSkipped) {
     TestBattle game({.waves = {"", sending(1), ""}});
     game.callWave();

@@ -3,8 +3,14 @@
 
 #include "core/data_manager.h"
 #include "core/engine_define.h"
+#include "core/texts.h"
+#include "core/widgets/animate_color_image.h"
+#include "core/widgets/button_data.h"
 #include "engine/scene/scene.h"
+#include "engine/storage/store.h"
+#include "engine/text/culture.h"
 #include "engine/ui/controls.h"
+#include "engine/ui/label.h"
 #include "strikes/engine_shop.h"
 #include "strikes/strike_range.h"
 
@@ -31,6 +37,14 @@ constexpr char priceTable[] = R"(<items>
   <item name="STRIKE_PLAYER_COINS"><price>15</price></item>
 </items>)";
 
+BattleSetup withPrices(bool isRightToLeft = false) {
+    return {.priceTable = priceTable, .prepare = [=](DataManager& data) {
+                data.isRemoveAds = false;
+                data.AddCoins(40 - data.GetCoins());
+                data.isConvertLanguageText = isRightToLeft;
+            }};
+}
+
 class Shop : public testing::Test {
 protected:
     /// Opens the shop and waits until it has slid in.
@@ -42,10 +56,7 @@ protected:
         return game.object("TabStore/" + offer).get<Button>().isInteractable();
     }
 
-    StrikeRange game{{}, {.priceTable = priceTable, .prepare = [](DataManager& data) {
-                              data.isRemoveAds = false;
-                              data.AddCoins(40 - data.GetCoins());
-                          }}};
+    StrikeRange game{{}, withPrices()};
 };
 
 TEST_F(Shop, SellsWhatThePlayerCanAffordAtItsPriceAndCountWhileTheLevelWaits) {
@@ -140,6 +151,55 @@ TEST_F(Shop, TheFreeAdvertOffersGiveWithoutUsingTheirWindowsAndAreNotShipped) {
     EXPECT_EQ(game.data().GetCoins(), coins);
     EXPECT_EQ(shows(), before);
     EXPECT_TRUE(game.data().isShowAdsVideo("rewardedVideo", EngineDefine::SHOW_ADS_HEALTH));
+}
+
+TEST(ShopOffers, EachLabelReadsInTheDirectionOfTheLanguage) {
+    // The table above, and lives strikes of 5: in English, with the number put first as a right-to-left language has
+    // it.
+    for (const bool isRightToLeft : {false, true}) {
+        SCOPED_TRACE(isRightToLeft);
+        const StrikeRange game({}, withPrices(isRightToLeft));
+        const std::string& coins = localized("LABEL_COINS");
+        const std::string free = toLowerCase(localized("LABEL_FREE"));
+        const auto price = [&](std::string_view figure) { return fmt::format("{}\r\n{}", figure, coins); };
+        const struct {
+            const char* offer;
+            Ref<Label> ButtonData::*label;
+            std::string text;
+        } labels[]{
+            {"STRIKE_PLAYER_HEALTH", &ButtonData::Label2, isRightToLeft ? "(+5) Lives" : "Lives (+5)"},
+            {"STRIKE_PLAYER_HEALTH", &ButtonData::Label1, price("30")},
+            {"STRIKE_PLAYER_HEALTH", &ButtonData::Label3, localized("LABEL_BUY")},
+            {"STRIKE_MINE", &ButtonData::Label2, localized("STRIKE_MINE")},
+            {"STRIKE_MINE", &ButtonData::Label1, price("10")},
+            // The figures fill "### ### ###" from the right, and its spaces stay.
+            {"COINS_ADS", &ButtonData::Label2,
+             isRightToLeft ? fmt::format("{}   20\r\n <color=#ffa500ff>  5 + {}</color>", coins, free)
+                           : fmt::format("  20 {}\r\n <color=#ffa500ff>+   5 {}</color>", coins, free)},
+            {"COINS_ADS", &ButtonData::Label3, localized("LABEL_FREE")},
+        };
+        for (const auto& [offer, label, text] : labels)
+            EXPECT_EQ(((*lookUp(Managers::engineShop->Dictionary_ShopButtonData, offer)).*label)->text, text) << offer;
+    }
+}
+
+TEST_F(Shop, TheCoinBalanceIsGroupedByThreesAndANoneIsWrittenOut) {
+    open();
+    const std::string& coins = localized("LABEL_COINS");
+    for (const auto& [balance, text] :
+         {std::pair{0, "0 "}, {7, "   7 "}, {1500, "  1 500 "}, {1234567890, "1 234 567 890 "}}) {
+        game.data().AddCoins(balance - game.data().GetCoins());
+        Managers::engineShop->UpdateUI_Coins();
+        EXPECT_EQ(game.textOf("Label_Coins"), text + coins) << balance;
+    }
+}
+
+TEST_F(Shop, TheFirstPressOfItsButtonStopsThePulseForGood) {
+    ASSERT_FALSE(store().has("animbtnshop"));
+    ASSERT_TRUE(Managers::engineShop->AnimateButtonShop->isEnabled());
+    game.click("Button_Shop");
+    EXPECT_EQ(store().getInt("animbtnshop"), 1);
+    EXPECT_FALSE(Managers::engineShop->AnimateButtonShop->isEnabled());
 }
 
 }  // namespace

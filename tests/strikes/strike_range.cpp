@@ -57,10 +57,13 @@ std::string strikeTable(std::string_view changes) {
     for (const auto& [name, values] : strikeValues) {
         // Of a repeated field, the first counts.
         std::string fields;
-        for (const std::string_view change : split(changes, ' '))
-            if (const auto parts = split(change, '.'); parts.size() == 2 && parts[0] == name)
-                if (const auto pair = split(parts[1], '='); pair.size() == 2)
-                    fields += fmt::format("<{0}>{1}</{0}>", pair[0], pair[1]);
+        for (const std::string_view change : split(changes, ' ')) {
+            // The value may have a decimal point of its own.
+            const std::size_t dot = change.find('.');
+            if (dot == std::string_view::npos || change.substr(0, dot) != name) continue;
+            if (const auto pair = split(change.substr(dot + 1), '='); pair.size() == 2)
+                fields += fmt::format("<{0}>{1}</{0}>", pair[0], pair[1]);
+        }
         for (const std::string_view value : split(values, ' '))
             if (const auto pair = split(value, '='); pair.size() == 2)
                 fields += fmt::format("<{0}>{1}</{0}>", pair[0], pair[1]);

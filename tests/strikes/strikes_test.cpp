@@ -1,16 +1,21 @@
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include "core/widgets/button_data.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/controls.h"
 #include "level/enemies/unit_enemy.h"
 #include "strikes/button_send_message.h"
 #include "strikes/engine_strike.h"
+#include "strikes/kinds/air_strike.h"
+#include "strikes/kinds/air_strike_napalm.h"
 #include "strikes/strike_bonus_click.h"
 #include "strikes/strike_manager.h"
 #include "strikes/strike_range.h"
 #include "towers/tower.h"
 #include "towers/weapons/w_bomber_mine.h"
+#include "towers/weapons/w_lightning_fire_ball.h"
 
 namespace ember {
 namespace {
@@ -39,6 +44,53 @@ int chargeShown(const StrikeRange& range) {
 
 float restockLeft(const std::string& name) {
     return lookUp(Managers::engineStrike->Dictionary_StrikeManagerList, name)->ReloadTimeLeft;
+}
+
+/// What a weapon was given as it was released.
+struct Release {
+    Vec2 at;
+    Vec2 landing;
+    Vec2 weave;
+    int number;
+};
+
+/// The way of a strike's aircraft, a place each step, and what it released, in order.
+struct Flight {
+    std::vector<Vec2> course;
+    std::vector<Release> weapons;
+};
+
+/// Runs a strike that has just been aimed until it has gone.
+template <class Kind>
+Flight follow(StrikeRange& range, Kind& strike) {
+    const Ref<Kind> alive(&strike);
+    Flight flight;
+    std::vector<Ref<Weapon>> seen;
+    for (int step = 0; alive && step < 1000; ++step) {
+        flight.course.push_back(strike.aircraft->VirtualPosition);
+        for (const auto& object : world().objects()) {
+            Weapon* weapon = object->template find<Weapon>();
+            if (!weapon || std::ranges::any_of(seen, [&](const Ref<Weapon>& old) { return old.get() == weapon; }))
+                continue;
+            seen.emplace_back(weapon);
+            flight.weapons.push_back(
+                {weapon->VirtualPosition, weapon->TargetPoint, weapon->offsetMissleVector, weapon->numberMissle});
+        }
+        range.frame();
+    }
+    return flight;
+}
+
+/// The distance of a point from the line through `origin` along `direction`, a unit vector.
+float offLine(Vec2 point, Vec2 origin, Vec2 direction) {
+    const Vec2 gap = point - origin;
+    return std::abs(gap.x * direction.y - gap.y * direction.x);
+}
+
+WLightningFireBall& fireBall() {
+    for (const auto& object : world().objects())
+        if (auto* ball = object->find<WLightningFireBall>()) return *ball;
+    throw std::runtime_error("no fire-ball");
 }
 
 TEST(Strikes, EachDamagingKindHitsWhatIsOnTheMarkHarderAtChargeTwo) {
@@ -348,6 +400,157 @@ TEST(Strikes, AnInstantStrikeActsAtOnceAndIsNeverHeld) {
     EXPECT_EQ(range.level().GetMoney(), money + 100);
     EXPECT_EQ(range.data().GetCoins(), coins + 7);
     EXPECT_TRUE(range.data().ModifyUserData);
+}
+
+TEST(Strikes, ABomberCrossesTheMapAndDropsOnTheTargetAndOnARingInMirroredPairs) {
+    // Four bombs: the first on the mark, the others a quarter of the ring apart, the last quarter left empty.
+    constexpr float ring = 10;
+    StrikeRange range(fmt::format("STRIKE_BOMBER.MaxBomb=4 STRIKE_BOMBER.DispersionRadiusEnd={}", ring));
+    auto& bomber = dynamic_cast<AirStrike&>(range.give("STRIKE_BOMBER"));
+    const Vec2 target{1, 0.5f};
+    range.aim("STRIKE_BOMBER", target);
+    const Flight flight = follow(range, bomber);
+
+    // It enters on the ellipse of the map's size around the target and leaves a quarter further on the far side.
+    const Vec2 entry = flight.course.front() - target;
+    const Vec2 exit = flight.course.back() - target;
+    const float stride = 30 * GameTime::fixedStep;
+    EXPECT_NEAR(length(entry / range.level().GetMapSize()), 1, stride / 40);
+    EXPECT_LE(distance(exit, -1.25f * entry), stride + 0.01f);
+
+    ASSERT_EQ(flight.weapons.size(), 4);
+    for (int index = 0; index < 4; ++index) {
+        SCOPED_TRACE(index);
+        const Release& bomb = flight.weapons[index];
+        EXPECT_EQ(bomb.number, index + 1);
+        // Released from the aircraft, as it passes within a fifth of its approach of the target.
+        EXPECT_LE(offLine(bomb.at, target, normalized(entry)), std::sqrt(2.0f) + 0.01f);
+        EXPECT_NEAR(length(bomb.weave), 1, 1e-4f);
+        if (index == 0) {
+            EXPECT_LE(std::abs(bomb.landing.x - target.x), 0.15f);
+            EXPECT_LE(std::abs(bomb.landing.y - target.y), 0.15f);
+        } else {
+            // The ring's radius and up to 0.6 more on each axis, and a scatter of 0.3 either way.
+            const Vec2 middle = target + (ring + 0.3f) * rotated({1, 0}, static_cast<float>(index - 1) * 90);
+            EXPECT_LE(std::abs(bomb.landing.x - middle.x), 0.6f + 1e-4f);
+            EXPECT_LE(std::abs(bomb.landing.y - middle.y), 0.6f + 1e-4f);
+        }
+    }
+    EXPECT_EQ(flight.weapons[1].weave, -flight.weapons[0].weave);
+    EXPECT_EQ(flight.weapons[3].weave, -flight.weapons[2].weave);
+    EXPECT_GT(distance(flight.weapons[2].weave, flight.weapons[0].weave), 0.01f) << "each pair has its own axis";
+}
+
+TEST(Strikes, TheNapalmFollowsTheArrowOnAWideMapAndSpreadsItsPatchesAlongX) {
+    // The map is 64 by 40: an arrow at 45 degrees must not be bent towards its long side.
+    const struct {
+        Vec2 from, to;
+        float spread;
+    } cases[]{{{0, -1.9f}, {0.5f, 1.5f}, 2}, {{-3, -3}, {0, 0}, 0}, {{3, 1.5f}, {-1, -1.5f}, 0}};
+    for (const auto& [from, to, spread] : cases) {
+        SCOPED_TRACE(fmt::format("from ({}, {}) to ({}, {})", from.x, from.y, to.x, to.y));
+        StrikeRange range(fmt::format("STRIKE_NAPALM.MaxBomb=5 STRIKE_NAPALM.DispersionRadiusEnd={}", spread));
+        auto& napalm = dynamic_cast<AirStrikeNapalm&>(range.give("STRIKE_NAPALM"));
+        range.press(range.centreOf("Panel_Strike/STRIKE_NAPALM"));
+        range.moveTo(range.onScreen(from));
+        range.moveTo(range.onScreen(to));
+        range.release();
+        const Flight flight = follow(range, napalm);
+
+        // A patch lies beside the track by its draw along x: take that off, and it is on the line of the arrow.
+        const Vec2 arrow = normalized(to - from);
+        const float stride = 30 * GameTime::fixedStep;
+        EXPECT_LE(offLine(flight.course.front(), to, arrow), 0.01f);
+        ASSERT_EQ(flight.weapons.size(), 5);
+        float widest = 0;
+        for (int index = 0; index < 5; ++index) {
+            SCOPED_TRACE(index);
+            const Vec2 gap = flight.weapons[index].at - to;
+            const float along = gap.y / arrow.y;
+            const float aside = gap.x - along * arrow.x;
+            EXPECT_LE(std::abs(aside), spread + 0.01f);
+            // From the target on, one every 0.1 s at 30 a second.
+            EXPECT_NEAR(along, 3.0f * static_cast<float>(index), stride + 0.01f);
+            widest = std::max(widest, std::abs(aside));
+        }
+        EXPECT_GE(widest, spread / 4);
+    }
+}
+
+TEST(Strikes, TheBlackHoleTakesTheForemostFirstAndGivesEachBackWhereItWasTaken) {
+    // Listed in an order that is not theirs on the road.
+    StrikeRange range("STRIKE_BLACK_HOLE.DamageCountTargets=2 STRIKE_BLACK_HOLE.TimeIntervalInCycle=0.5");
+    UnitEnemy& rear = range.spawn("Car", -3);
+    UnitEnemy& front = range.spawn("Car", 3);
+    UnitEnemy& middle = range.spawn("Car", 0);
+    range.give("STRIKE_BLACK_HOLE");
+    range.aim("STRIKE_BLACK_HOLE", {0, 0});
+
+    std::vector<UnitEnemy*> order;
+    std::map<UnitEnemy*, Vec2> takenAt, givenBackAt;
+    for (int step = 0; step < 250 && givenBackAt.size() < 2; ++step, range.frame()) {
+        for (UnitEnemy* enemy : {&rear, &front, &middle}) {
+            const bool isLifted = enemy->status == UnitStatus::Disable;
+            EXPECT_EQ(isLifted, !enemy->object().isActive());
+            if (isLifted && !takenAt.contains(enemy)) {
+                order.push_back(enemy);
+                takenAt[enemy] = enemy->VirtualPosition;
+            }
+            if (isLifted) {
+                EXPECT_EQ(enemy->VirtualPosition, takenAt[enemy]);
+            }
+            if (!isLifted && takenAt.contains(enemy) && !givenBackAt.contains(enemy))
+                givenBackAt[enemy] = enemy->VirtualPosition;
+        }
+    }
+    EXPECT_EQ(order, (std::vector{&front, &middle}));
+    EXPECT_EQ(rear.status, UnitStatus::Working);
+    EXPECT_EQ(givenBackAt, takenAt);
+    range.frame();
+    EXPECT_GT(middle.VirtualPosition.x, takenAt[&middle].x) << "and it drives on";
+}
+
+TEST(Strikes, AFireBallStrikesOnceInEachCycleOfItsReload) {
+    // A reload of three steps strikes at every fourth.
+    for (const auto& [reload, steps] : {std::pair{"0", 1}, {"0.06", 4}, {"0.1", 6}}) {
+        SCOPED_TRACE(reload);
+        StrikeRange range(
+            fmt::format("STRIKE_FIREBALL.LightningFireReload={} STRIKE_FIREBALL.LightningPower=10 "
+                        "STRIKE_FIREBALL.LightningLifeTime=5",
+                        reload));
+        const UnitEnemy& enemy = range.dummy({1, 0});
+        range.give("STRIKE_FIREBALL");
+        range.aim("STRIKE_FIREBALL", mark);
+        std::vector<int> strikes;
+        for (int step = 0; step < 60; ++step) {
+            const float before = damageOf(enemy);
+            range.frame();
+            if (damageOf(enemy) > before) strikes.push_back(step);
+        }
+        ASSERT_GE(strikes.size(), 60 / steps - 1);
+        for (std::size_t index = 1; index < strikes.size(); ++index)
+            EXPECT_EQ(strikes[index] - strikes[index - 1], steps) << index;
+    }
+}
+
+TEST(Strikes, AFireBallWandersButStaysOnItsLeash) {
+    // Reach 5: it heads nowhere beyond 7.5 from where it was dropped.
+    StrikeRange range(
+        "STRIKE_FIREBALL.LightningDelayMoving=0 STRIKE_FIREBALL.WeaponVelosity=40 "
+        "STRIKE_FIREBALL.LightningLifeTime=30");
+    range.give("STRIKE_FIREBALL");
+    range.aim("STRIKE_FIREBALL", mark);
+    range.frame();
+    WLightningFireBall& ball = fireBall();
+    const Ref<WLightningFireBall> alive(&ball);
+    const Vec2 dropped = ball.startPoint;
+    float farthest = 0;
+    while (alive && ball.status == UnitStatus::Working) {
+        farthest = std::max(farthest, distance(ball.VirtualPosition, dropped));
+        range.frame();
+    }
+    EXPECT_LE(farthest, 1.5f * 5 + 1e-3f);
+    EXPECT_GT(farthest, 1.2f * 5) << "it roams the whole of its leash";
 }
 
 }  // namespace

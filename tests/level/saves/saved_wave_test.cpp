@@ -96,6 +96,18 @@ TEST(SavedWave, AHandWrittenOneLoadsPausedAndPlaysOn) {
     EXPECT_EQ(game.data().LoadStoreRecord(keysOf(3).save, ""), handWritten);
 }
 
+TEST(SavedWave, ATowersAutomaticHellFireComesBackAsItWasSaved) {
+    for (const auto& [saved, isAutomatic] : {std::pair{R"(autohellfire="True")", true},
+                                             {R"(autohellfire="False")", false},
+                                             {R"(autohellfire="false")", false},
+                                             {"", false}}) {
+        SCOPED_TRACE(saved);
+        TestBattle game(continuing(3, replaceAll(handWritten, R"(autohellfire="TRUE")", saved)));
+        ASSERT_EQ(Managers::engineTower->towers().size(), 1);
+        EXPECT_EQ(Managers::engineTower->towers().front()->AutoHellFire, isAutomatic);
+    }
+}
+
 TEST(SavedWave, AMalformedOneIsLoggedAndKeptAndNothingOfItIsApplied) {
     const std::pair<std::string_view, std::string_view> faults[]{{"</item>", ""},
                                                                  {R"(money="123")", ""},
