@@ -38,7 +38,7 @@ void EngineLevel::InitLang() {
         {label_RestartLevel, text("RESTART_GAME")},
         {label_ResumeGame, text("RESUME_GAME")},
         {label_ExitGame, text("EXIT_GAME")},
-        {label_LoadGame, toUpperCase(text("LOAD_GAME"))},
+        {label_LoadGame, text("LOAD_GAME")},
         {label_ButtonShop, text("LABEL_GET_WEAPON")},
         {label_ButtonWeapon, text("LABEL_WEAPON")},
         {label_Screenshot, text("SCREENSHOT")},

@@ -145,6 +145,24 @@ TEST_F(LanguageTables, TranslationsKeepPlaceholdersLineBreaksAndTheUpgradesFigur
     }
 }
 
+TEST_F(LanguageTables, NoWordIsWrittenInCapitalsButAnAbbreviation) {
+    for (const TextAsset& table : data.xmlLanguage)
+        for (const auto& [key, text] : textsOf(table)) {
+            std::u32string word;
+            for (const char32_t character : charactersOf(text + ' ')) {
+                if (u_isalpha(static_cast<UChar32>(character))) {
+                    word += character;
+                    continue;
+                }
+                const bool shouts = word.size() > 3 && std::ranges::all_of(word, [](char32_t letter) {
+                                        return u_isupper(static_cast<UChar32>(letter));
+                                    });
+                EXPECT_FALSE(shouts) << table.name() << " " << key << ": " << text;
+                word.clear();
+            }
+        }
+}
+
 TEST_F(LanguageTables, TheFontsHaveEveryCharacterAsItIsShown) {
     for (const TextAsset& table : data.xmlLanguage) {
         chooseLanguage(data, table.name());
