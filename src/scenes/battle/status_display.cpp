@@ -1,3 +1,6 @@
+#include <cmath>
+#include <numbers>
+
 #include "engine/render/animation.h"
 #include "engine/scene/scene.h"
 #include "level/engine_level.h"
@@ -49,6 +52,24 @@ Label& addInfoLine(Object& hud, std::string name, float fromTheTop, const LabelS
     return label;
 }
 
+/// Each time the build hint is asked for again, the line that says it swells for a moment.
+void markBuildHints(const EngineLevel& level, Object& hud) {
+    const auto swell = [](Label& line) {
+        Object& strip = *line.object().parent();
+        auto& animation = strip.add<Animation>(
+            AnimationClip{.duration = 0.45f, .pose = [&strip](float progress) {
+                              strip.setLocalScale(1 + 0.18f * std::sin(std::numbers::pi_v<float> * progress));
+                          }});
+        animation.realTime = true;
+        return Ref(animation);
+    };
+    follow(hud, [&level, wave = swell(*level.label_Info_Wave), hint = swell(*level.label_Info_Hint),
+                 marked = level.buildHintsShown]() mutable {
+        if (std::exchange(marked, level.buildHintsShown) == level.buildHintsShown) return;
+        (level.label_Info_Hint->text.empty() ? wave : hint)->play();
+    });
+}
+
 /// A loaded wave begins paused, which the pause button alone would say too quietly.
 void addPauseNotice(const EngineLevel& level, Object& hud) {
     Object& notice = addImage(hud, "Paused", Layout::at(anchor::bottom, {0, 106}, {190, 38}), "ui/tag").object();
@@ -92,6 +113,8 @@ void addStatusDisplay(EngineLevel& level, Object& hud) {
 
     level.label_Info_Wave = addInfoLine(hud, "Label_Info_Wave", 54, caption.sized(20));
     level.label_Info_Air = addInfoLine(hud, "Label_Info_Air", 92, caption.sized(20).tinted(bad));
+    level.label_Info_Hint = addInfoLine(hud, "Label_Info_Hint", 130, caption.sized(20).tinted(amber));
+    markBuildHints(level, hud);
     addPauseNotice(level, hud);
     addFrameRatePanel(level, hud);
     level.label_GameLog = addTesterLamp(hud, "LABEL_GAME_LOG", 8);
