@@ -173,8 +173,9 @@ TEST_F(LanguageTables, TheFontsHaveEveryCharacterAsItIsShown) {
             for (const char32_t character : charactersOf(text + toUpperCase(text)))
                 EXPECT_TRUE(character == '\n' || fonts().has(character))
                     << fmt::format("U+{:04X} in {} {}", static_cast<int>(character), table.name(), key);
-        for (char32_t digit = shownDigits(); digit <= shownDigits() + 9; ++digit)
-            EXPECT_TRUE(fonts().has(digit)) << fmt::format("U+{:04X} in {}", static_cast<int>(digit), table.name());
+        for (const auto& shown : layOutText("1234567890 1.5", {}, {{0, 0}, {500, 40}}).letters)
+            EXPECT_TRUE(fonts().has(shown.character))
+                << fmt::format("U+{:04X} in {}", static_cast<int>(shown.character), table.name());
     }
 }
 

@@ -70,6 +70,12 @@ std::vector<Character> decode(std::string_view text, Weight weight) {
         const char32_t character = shown(static_cast<char32_t>(code));
         characters.push_back({character, color, fonts().advance(character, weight)});
     }
+    // Arabic-script digits have a decimal separator of their own.
+    for (std::size_t i = 1; shownZero != U'0' && i + 1 < characters.size(); ++i) {
+        const auto isDigit = [](const Character& each) { return each.code >= shownZero && each.code <= shownZero + 9; };
+        if (characters[i].code == '.' && isDigit(characters[i - 1]) && isDigit(characters[i + 1]))
+            characters[i] = {U'\u066B', characters[i].color, fonts().advance(U'\u066B', weight)};
+    }
     return characters;
 }
 

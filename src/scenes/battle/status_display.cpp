@@ -42,7 +42,7 @@ void addStatusBar(EngineLevel& level, Object& topBar) {
 
 /// A message on a dark strip that is there only while it has something to say.
 Label& addInfoLine(Object& hud, std::string name, float fromTheTop, const LabelStyle& style) {
-    static constexpr Vec2 room{720, 34};
+    static constexpr Vec2 room{900, 34};
     Image& strip = addImage(hud, name + "Strip", Layout::at(anchor::top, {0, -fromTheTop}, room), "ui/tag");
     Label& label = addLabel(strip.object(), std::move(name), Layout::centred(room), style);
     follow(strip.object(), [&strip, &label] {
