@@ -235,6 +235,8 @@ public:
     // Labels.
 
     Ref<Label> label_Health, label_Money, label_Wave, label_Info_Wave, label_Info_Air, label_Time;
+    /// A third line, for the hint of `ShowBuildHint`.
+    Ref<Label> label_Info_Hint;
     Ref<Label> label_FPS, label_FPS_MIN, label_FPS_MAX, label_FPS_AVG;
     Ref<Label> label_RestartLevel, label_ResumeGame, label_Music, label_Sound, label_Screenshot, label_ExitGame,
         label_LoadGame, label_ButtonShop, label_ButtonWeapon, label_ShowPath, label_HideMenu;
@@ -247,6 +249,12 @@ public:
     void SetLabelInfo_Wave(std::string_view str);
     /// The text goes after `sec` seconds of game time, or never when that is 0.
     void SetLabelInfo_Air(std::string_view str, float sec);
+    /// Tells once more how to build and call the wave, as the first battle does before its first wave: a press on a
+    /// tower button that ended without a drag asks for it. The hint stays `BuildHintSeconds` of game time, in its own
+    /// line unless the wave's line already says it. Each call counts in `buildHintsShown`, which the screen marks.
+    void ShowBuildHint();
+    static constexpr float BuildHintSeconds = 5;
+    int buildHintsShown = 0;
 
     // Pause, options and speed. Each button exists twice: on the usual bars and on the options bar.
 
@@ -457,7 +465,7 @@ private:
     int Money = 0;
     int Health = 0;
     RoutineHandle _StartEngine;
-    RoutineHandle airWarning_;
+    RoutineHandle airWarning_, buildHint_;
     int OrderSortingLayerSpriteUnitEnemy = 2;
     int OrderSortingLayerParticleFlame = 2;
     int OrderSortingLayerParticleSmoke = 2;

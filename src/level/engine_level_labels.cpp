@@ -38,7 +38,7 @@ void EngineLevel::InitLang() {
         {label_RestartLevel, text("RESTART_GAME")},
         {label_ResumeGame, text("RESUME_GAME")},
         {label_ExitGame, text("EXIT_GAME")},
-        {label_LoadGame, toUpperCase(text("LOAD_GAME"))},
+        {label_LoadGame, text("LOAD_GAME")},
         {label_ButtonShop, text("LABEL_GET_WEAPON")},
         {label_ButtonWeapon, text("LABEL_WEAPON")},
         {label_Screenshot, text("SCREENSHOT")},
@@ -47,6 +47,7 @@ void EngineLevel::InitLang() {
         {label_ShowPath, text("LABEL_SHOW_PATH")},
         {label_HideMenu, text("LABEL_HIDE_MENU")},
         {label_Info_Air, ""},
+        {label_Info_Hint, ""},
         {label_Info_Wave, ""},
     };
     for (const auto& [label, caption] : captions) {
@@ -79,6 +80,15 @@ void EngineLevel::SetLabelInfo_Air(std::string_view str, float sec) {
     label_Info_Air->text = str;
     airWarning_.stop();
     if (sec != 0) airWarning_ = startRoutine(ClearLabelInfo(label_Info_Air, sec));
+}
+
+void EngineLevel::ShowBuildHint() {
+    ++buildHintsShown;
+    const std::string& hint = text("PRESS_BUTTON_NEXT_WAVE");
+    if (label_Info_Wave->text == hint) return;
+    label_Info_Hint->text = hint;
+    buildHint_.stop();
+    buildHint_ = startRoutine(ClearLabelInfo(label_Info_Hint, BuildHintSeconds));
 }
 
 Routine EngineLevel::ClearLabelInfo(Ref<Label> label, float sec) {

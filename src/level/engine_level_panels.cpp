@@ -100,7 +100,7 @@ void EngineLevel::ButtonClick_PanelOptionsToggle() {
 
 void EngineLevel::setPanelSetting(bool shown) {
     Panel_Setting->setActive(shown);
-    for (const Ref<Label>& line : {label_Info_Air, label_Info_Wave})
+    for (const Ref<Label>& line : {label_Info_Air, label_Info_Wave, label_Info_Hint})
         if (line) line->object().setActive(!shown);
 }
 

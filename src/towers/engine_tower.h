@@ -145,6 +145,8 @@ private:
     /// The least real seconds between two announcements of a kind.
     static constexpr float MinVOICE_UPDATE = 0.3f;
     static constexpr float MinVOICE_HELLFIRE = 0.3f;
+    /// How far the pointer must move, in screen pixels, before a press on a buy button counts as a drag.
+    static constexpr float leastDragPixels = 12;
 
     void bindBuyButtons();
     void fitPanelToNotch();
@@ -155,7 +157,8 @@ private:
 
     Tower& pickUp(const std::string& towerName, Vec2 point);
     void drag(Tower& tower, Vec2 point);
-    void drop(Tower& tower);
+    /// Builds the tower where it is, or throws it away; true when it was built.
+    bool drop(Tower& tower);
     /// Also colours the rings by the answer.
     bool canBuild(Tower& tower);
     void hideRingsAfterDrag();

@@ -79,7 +79,10 @@ Routine EngineTower::RoutineCreatedTower(std::string towerName) {
     showGrid(true);
 
     Ref<Tower> createdTower;
+    const Vec2 pressedAt = input().mousePosition();
+    bool isDragged = false;
     while (isDragHeld()) {
+        isDragged = isDragged || distance(input().mousePosition(), pressedAt) > leastDragPixels;
         const Vec2 point = level.CameraMain->screenToWorld(input().mousePosition());
         if (!createdTower) createdTower = pickUp(towerName, point);
         drag(*createdTower, point);
@@ -89,7 +92,9 @@ Routine EngineTower::RoutineCreatedTower(std::string towerName) {
     hideRingsAfterDrag();
     // A pause leaves the rings alone, but nothing would ever hide the range of the tower that lost the selection.
     if (formerlySelected && formerlySelected != selectedTower) formerlySelected->HideRadius();
-    if (createdTower) drop(*createdTower);
+    const bool isBuilt = createdTower && drop(*createdTower);
+    // A click, the desktop's habit, builds nothing: it is told how.
+    if (!isBuilt && !isDragged) level.ShowBuildHint();
     if (userData().AutoHidePanels && isPanelShow) level.ShowPanels(true);
     lookUp(Dictionary_TowerData, towerName).isButtonPress = false;
     showGrid(false);
@@ -118,16 +123,17 @@ void EngineTower::hideRingsAfterDrag() {
         messenger().broadcast(GameEventDefine::TOWER_RADIUS, false);
 }
 
-void EngineTower::drop(Tower& tower) {
+bool EngineTower::drop(Tower& tower) {
     tower.object().setPosition(tower.VirtualPosition);
     if (canBuild(tower)) {
         TowerCreateHandler(tower, true);
         logCommand("build", tower);
-        return;
+        return true;
     }
     Managers::engineAudio->playSound(Managers::engineAudio->SOUND_INVALID_SELECTED);
     tower.object().destroy();
     selectedTower = nullptr;
+    return false;
 }
 
 bool EngineTower::canBuild(Tower& tower) {

@@ -12,9 +12,12 @@
 #include "engine/storage/store.h"
 #include "engine/text/culture.h"
 #include "engine/text/fonts.h"
+#include "engine/text/text_layout.h"
+#include "engine/ui/label.h"
 #include "frontend/language_scene.h"
 #include "level/engine_level.h"
 #include "scenes/services/popup.h"
+#include "support/test_battle.h"
 #include "support/test_game.h"
 
 namespace ember {
@@ -145,6 +148,24 @@ TEST_F(LanguageTables, TranslationsKeepPlaceholdersLineBreaksAndTheUpgradesFigur
     }
 }
 
+TEST_F(LanguageTables, NoWordIsWrittenInCapitalsButAnAbbreviation) {
+    for (const TextAsset& table : data.xmlLanguage)
+        for (const auto& [key, text] : textsOf(table)) {
+            std::u32string word;
+            for (const char32_t character : charactersOf(text + ' ')) {
+                if (u_isalpha(static_cast<UChar32>(character))) {
+                    word += character;
+                    continue;
+                }
+                const bool shouts = word.size() > 3 && std::ranges::all_of(word, [](char32_t letter) {
+                                        return u_isupper(static_cast<UChar32>(letter));
+                                    });
+                EXPECT_FALSE(shouts) << table.name() << " " << key << ": " << text;
+                word.clear();
+            }
+        }
+}
+
 TEST_F(LanguageTables, TheFontsHaveEveryCharacterAsItIsShown) {
     for (const TextAsset& table : data.xmlLanguage) {
         chooseLanguage(data, table.name());
@@ -152,6 +173,9 @@ TEST_F(LanguageTables, TheFontsHaveEveryCharacterAsItIsShown) {
             for (const char32_t character : charactersOf(text + toUpperCase(text)))
                 EXPECT_TRUE(character == '\n' || fonts().has(character))
                     << fmt::format("U+{:04X} in {} {}", static_cast<int>(character), table.name(), key);
+        for (const auto& shown : layOutText("1234567890 1.5", {}, {{0, 0}, {500, 40}}).letters)
+            EXPECT_TRUE(fonts().has(shown.character))
+                << fmt::format("U+{:04X} in {}", static_cast<int>(shown.character), table.name());
     }
 }
 
@@ -176,6 +200,41 @@ TEST_F(LanguageTables, EachCanBeChosen) {
         game.click("Button_OK");
         EXPECT_EQ(store().getString("LanguageSelected"), table.name());
         ASSERT_TRUE(game.waitUntil([] { return world().activeScene() == "SplashScene"; }));
+    }
+}
+
+/// The digits of every label on the screen that is not in that set.
+std::u32string digitsOutside(char32_t zero) {
+    std::u32string strays;
+    for (const auto& object : world().objects())
+        if (!object->parent())
+            for (Label* label : object->findAllBelow<Label>())
+                if (label->object().isActive())
+                    for (const auto& letter : label->layout().letters)
+                        if (u_charDigitValue(static_cast<UChar32>(letter.character)) >= 0 &&
+                            (letter.character < zero || letter.character > zero + 9))
+                            strays += letter.character;
+    return strays;
+}
+
+TEST(Numbers, AreShownInTheDigitsOfTheLanguageWhereverTheyStand) {
+    const std::pair<const char*, char32_t> cases[]{{"Farsi", U'\u06F0'}, {"Arab", U'\u0660'}, {"English", U'0'}};
+    for (const auto& [language, zero] : cases) {
+        SCOPED_TRACE(language);
+        TestBattle game({.prepare = [language](DataManager& data) {
+            chooseLanguage(data, language);
+            data.UserData.DisplayFPS = true;
+        }});
+        game.level().SetMoney(1234567890);
+        game.callWave();
+        game.wait(1);
+        EXPECT_THAT(digitsOutside(zero), IsEmpty());
+        game.click("Button_Options");
+        game.click("Button_LoadGame");
+        EXPECT_THAT(digitsOutside(zero), IsEmpty());
+        game.openScene("LevelScene");
+        game.wait(1);
+        EXPECT_THAT(digitsOutside(zero), IsEmpty());
     }
 }
 

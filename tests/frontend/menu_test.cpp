@@ -13,11 +13,28 @@ using testing::StartsWith;
 
 class Menu : public FrontEndTest {
 protected:
-    Menu() { open("MenuScene"); }
+    /// On a device that feels itself shaken, as a tablet does.
+    Menu() {
+        systemInfo().hasAccelerometer = true;
+        open("MenuScene");
+    }
 
     MenuScene& menu() { return game.object("MenuScene").get<MenuScene>(); }
     UserDataList& options() { return game.data().UserData; }
 };
+
+TEST_F(FrontEndTest, TheMenuOffersNoShakingWithoutAnAccelerometerAndSoundComesBeforeMusicEverywhere) {
+    systemInfo().hasAccelerometer = false;
+    open("MenuScene");
+    game.click("Button_Options");
+    game.wait(0.25f);
+    EXPECT_FALSE(game.isShown("CheckBox_Shake"));
+    EXPECT_GT(game.centreOf("Slider_Sound").y, game.centreOf("Slider_Music").y);
+
+    game.openLevel("Level 01");
+    game.click("Button_Options");
+    EXPECT_GT(game.centreOf("Slider_Sound").y, game.centreOf("Slider_Music").y);
+}
 
 TEST_F(Menu, EverySwitchShowsAndChangesItsOwnOption) {
     const struct {

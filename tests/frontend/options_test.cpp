@@ -22,6 +22,7 @@ namespace {
 class MenuOptions : public testing::Test {
 protected:
     void toMenu() {
+        systemInfo().hasAccelerometer = true;
         game.openScene("MenuScene");
         game.wait(0.7f);
     }

@@ -203,6 +203,20 @@ TEST(Defeat, TheLastLifeEndsTheLevelOnce) {
     EXPECT_FALSE(game.isShown("Button_Resume"));
 }
 
+TEST(Defeat, OpensTheSavedWavesOverTheOptionsWithoutEverDrawingBoth) {
+    TestBattle game;
+    game.callWave();
+    game.level().SubHealth(20);
+    for (int frame = 0; frame < 120; ++frame) {
+        game.frame();
+        EXPECT_FALSE(game.isShown("Panel_Setting/Options") && game.isShown("PanelGameLoadWave")) << frame;
+    }
+    EXPECT_TRUE(game.isShown("Panel_Setting"));
+    EXPECT_TRUE(game.isShown("PanelGameLoadWave"));
+    game.click("Button_LoadBack");
+    EXPECT_TRUE(game.isShown("Panel_Setting/Options"));
+}
+
 TEST(Leaving, ARestartCountsAsQuittingOnlyDuringPlay) {
     TestBattle game;
     game.callWave();

@@ -1,6 +1,10 @@
 #include <gmock/gmock.h>
 
+#include "core/service_keys.h"
+#include "core/texts.h"
 #include "engine/storage/files.h"
+#include "engine/ui/grid_layout.h"
+#include "scenes/services/popup.h"
 #include "support/test_game.h"
 #include "support/throws.h"
 
@@ -85,6 +89,31 @@ TEST_F(Account, AchievementsNeverFallAndTheirViewKeepsTheBackKeyToItself) {
     game.releaseKey(Key::Escape);
     EXPECT_FALSE(input().wasReleased(Key::Escape));
     EXPECT_FALSE(game.isShown("Achievements"));
+}
+
+TEST_F(Account, TheLeaderboardNamesEachBoardsDifficultyInWords) {
+    data.DM_ShowLeaderboard();
+    game.frame();
+    for (const char* difficulty : DataManagerDefine::difficulties) {
+        const std::string board = data.Dictionary_LeaderBoard[levelKey("Level 21", difficulty)];
+        EXPECT_EQ(game.textOf(board + "/Difficulty"), localized(difficultyLabelKey(difficulty))) << difficulty;
+    }
+}
+
+TEST_F(Account, AchievementsStayInTheTablesOrderWhateverTheirProgress) {
+    data.DM_UnlockAchivements(data.Dictionary_Achivements[killsKey(200000)], 30);
+    data.DM_UnlockAchivements(data.Dictionary_Achivements["Level 12 nightmare"]);
+    data.DM_ShowAchievements();
+    game.frame();
+
+    std::vector<std::string> cards;
+    const GridLayout& list = *game.object("Achievements/List").findAllBelow<GridLayout>().front();
+    for (const Object* card : list.object().children()) cards.push_back(card->name);
+    ASSERT_EQ(cards.size(), 110);
+    EXPECT_EQ(cards.front(), killsKey(100));
+    EXPECT_EQ(cards[std::size(killMilestones) - 1], killsKey(200000));
+    EXPECT_EQ(cards[std::size(killMilestones)], "Level 01 easy");
+    EXPECT_EQ(cards.back(), "Level 12 nightmare");
 }
 
 TEST(LocalAnalytics, WritesALineAnEventAndForgetsTheOldest) {

@@ -3,6 +3,7 @@
 #include "core/data_level.h"
 #include "core/game_event_define.h"
 #include "core/managers.h"
+#include "core/texts.h"
 #include "core/widgets/button_data.h"
 #include "engine/render/camera.h"
 #include "engine/render/line_renderer.h"
@@ -88,6 +89,27 @@ TEST(Buying, LettingGoOverTheBarBuildsNothing) {
     range.click("TOWER_LAZER");
     EXPECT_TRUE(range.towers().towers().empty());
     EXPECT_TRUE(range.towers().canBuy("TOWER_LAZER"));
+}
+
+TEST(Buying, AClickOnABuyButtonTellsHowToBuildAndADragDoesNot) {
+    TowerRange range;
+    const EngineLevel& level = range.level();
+    range.click("TOWER_LAZER");
+    // Before the first wave the wave's own line says so already: it is marked, and no other line repeats it.
+    EXPECT_EQ(range.textOf("Label_Info_Wave"), localized("PRESS_BUTTON_NEXT_WAVE"));
+    EXPECT_EQ(range.textOf("Label_Info_Hint"), "");
+    EXPECT_EQ(level.buildHintsShown, 1);
+
+    range.callWave();
+    range.click("TOWER_LAZER");
+    EXPECT_EQ(range.textOf("Label_Info_Hint"), localized("PRESS_BUTTON_NEXT_WAVE"));
+    range.wait(EngineLevel::BuildHintSeconds + 0.1f);
+    EXPECT_EQ(range.textOf("Label_Info_Hint"), "");
+
+    range.drag(range.centreOf("TOWER_LAZER"), range.onScreen({6, 3}));
+    range.drag(range.centreOf("TOWER_MACHINE_GUN"), range.onScreen({6, 3}));
+    EXPECT_EQ(range.towers().towers().size(), 1u);
+    EXPECT_EQ(level.buildHintsShown, 2);
 }
 
 TEST(Buying, MoneySpentDuringADragRefusesTheTower) {

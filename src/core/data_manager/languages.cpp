@@ -4,6 +4,7 @@
 #include "engine/format/xml.h"
 #include "engine/storage/store.h"
 #include "engine/text/shaper.h"
+#include "engine/text/text_layout.h"
 
 namespace ember {
 
@@ -15,6 +16,9 @@ void DataManager::LoadLanguages() {
     const auto match = std::ranges::find(xmlLanguage, language, &TextAsset::name);
     const TextAsset& table = match != xmlLanguage.end() ? *match : xmlLanguage.front();
     isConvertLanguageText = language == "Arab" || language == "Farsi";
+    // Persian has digits of its own; the Arabic table's texts are shaped into Arabic-Indic ones, and so is every
+    // number that the game shows beside them.
+    setShownDigits(language == "Farsi" ? U'\u06F0' : language == "Arab" ? U'\u0660' : U'0');
 
     startingWith_ = table.name();
     const pugi::xml_document document = parseXml(table.text(), table.name());

@@ -7,6 +7,7 @@
 #include "engine/scene/scene.h"
 #include "engine/storage/store.h"
 #include "engine/text/culture.h"
+#include "engine/text/text_layout.h"
 #include "services/game_services.h"
 #include "services/push.h"
 #include "services/settings.h"
@@ -87,6 +88,7 @@ void DataManager::onApplicationQuit() {
 
 void DataManager::onDestroy() {
     Dictionary_ShowAds.clear();
+    setShownDigits(U'0');
 }
 
 void DataManager::applyDeviceOptions() {

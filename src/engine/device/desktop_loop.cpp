@@ -48,6 +48,7 @@ int pacedFrameRate(const GameTime& time, Clock::duration quiet, bool seen) {
 
 void runDesktopLoop(Engine& engine, Window& window, Clock::time_point lastFrame) {
     reportGraphics(window.graphics());
+    systemInfo().hasAccelerometer = window.hasAccelerometer();
     FramePacer pacer(lastFrame);
     auto lastDeed = Clock::now();
     const auto awaitEvent = [&](Clock::time_point deadline) { return window.awaitEvent(deadline); };

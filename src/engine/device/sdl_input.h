@@ -20,6 +20,7 @@ public:
     ~SdlInput();
 
     void translate(const SDL_Event& event, WindowSize size, std::vector<InputEvent>& into);
+    bool hasAccelerometer() const { return accelerometer_ != nullptr; }
 
 private:
     TouchChanged touch(const SDL_TouchFingerEvent& finger, Vec2 pixels);

@@ -33,6 +33,8 @@ struct SystemInfo : Current<SystemInfo> {
         std::string version;
         int memoryMegabytes = 0;
     } graphics;
+    /// Whether the device can feel itself shaken; also set by whoever opens the window.
+    bool hasAccelerometer = false;
 
     /// Hands an address to the desktop's browser or mail program; no shell sees it.
     std::function<void(const std::string& address)> opener;

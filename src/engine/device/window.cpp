@@ -108,6 +108,10 @@ Vec2 Window::pixelSize() const {
     return glm::max(size, 1);
 }
 
+bool Window::hasAccelerometer() const {
+    return native_->input.hasAccelerometer();
+}
+
 bool Window::isMinimised() const {
     return native_->has(SDL_WINDOW_MINIMIZED);
 }

@@ -40,6 +40,7 @@ public:
     bool isMinimised() const;
     bool isFullScreen() const;
     void setIcon(const Bitmap& icon);
+    bool hasAccelerometer() const;
     void keepDisplayAwake(bool awake);
 
     /// The answer is good until the next call.

@@ -28,6 +28,15 @@ struct Character {
 
 using Run = std::span<const Character>;
 
+char32_t shownZero = U'0';
+
+/// The digit that is shown for `code`, which is any other character unchanged.
+char32_t shown(char32_t code) {
+    for (const char32_t zero : {U'0', U'\u0660', U'\u06F0'})
+        if (code >= zero && code <= zero + 9) return shownZero + (code - zero);
+    return code;
+}
+
 /// Takes a colour tag off the front of `text`, if one stands there.
 bool takeTag(std::string_view& text, std::optional<Color>& color) {
     constexpr std::string_view opening = "<color=#", closing = "</color>";
@@ -58,7 +67,14 @@ std::vector<Character> decode(std::string_view text, Weight weight) {
         text.remove_prefix(length);
         if (code != '\n' && (u_iscntrl(code) || u_hasBinaryProperty(code, UCHAR_DEFAULT_IGNORABLE_CODE_POINT)))
             continue;
-        characters.push_back({static_cast<char32_t>(code), color, fonts().advance(code, weight)});
+        const char32_t character = shown(static_cast<char32_t>(code));
+        characters.push_back({character, color, fonts().advance(character, weight)});
+    }
+    // Arabic-script digits have a decimal separator of their own.
+    for (std::size_t i = 1; shownZero != U'0' && i + 1 < characters.size(); ++i) {
+        const auto isDigit = [](const Character& each) { return each.code >= shownZero && each.code <= shownZero + 9; };
+        if (characters[i].code == '.' && isDigit(characters[i - 1]) && isDigit(characters[i + 1]))
+            characters[i] = {U'\u066B', characters[i].color, fonts().advance(U'\u066B', weight)};
     }
     return characters;
 }
@@ -130,6 +146,14 @@ Vec2 alignmentOf(const TextStyle& style, bool rightToLeft) {
 }
 
 }  // namespace
+
+void setShownDigits(char32_t zero) {
+    shownZero = zero;
+}
+
+char32_t shownDigits() {
+    return shownZero;
+}
 
 TextLayout layOutText(std::string_view text, const TextStyle& style, Rect box) {
     const std::vector<Character> characters = decode(text, style.weight);

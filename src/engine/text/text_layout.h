@@ -49,6 +49,13 @@ struct TextLayout {
     bool fits = true;
 };
 
+/// Texts show every digit, whether written 0 to 9, as Arabic-Indic or as Persian digits, as the digit of one set: the
+/// one that begins with `zero`, such as U'0', U'\u0660' (Arabic-Indic) or U'\u06F0' (Persian); with the latter two, a
+/// point between digits is shown as the Arabic decimal separator. U'0' until set; a label that is already laid out
+/// keeps its digits until it changes.
+void setShownDigits(char32_t zero);
+char32_t shownDigits();
+
 /// Sets UTF-8 text. Right-to-left text comes already shaped and in visual order; wrapped, it begins on the top line.
 TextLayout layOutText(std::string_view text, const TextStyle& style, Rect box);
 

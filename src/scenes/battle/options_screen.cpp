@@ -27,15 +27,16 @@ SliderRow addSliderRow(Object& column, int index, std::string name, std::string_
 }
 
 void addSliders(EngineLevel& level, EngineAudio& audio, Object& column) {
-    const SliderRow music = addSliderRow(column, 0, "Slider_Music", "icons/music");
-    level.label_Music = music.caption;
-    audio.SliderMusic = music.slider;
-    music.slider.onChange = [&audio](float) { audio.MusicVolume(); };
-
-    const SliderRow sound = addSliderRow(column, 1, "Slider_Sound", "icons/sound");
+    // In the order of the menu's options.
+    const SliderRow sound = addSliderRow(column, 0, "Slider_Sound", "icons/sound");
     level.label_Sound = sound.caption;
     audio.SliderSound = sound.slider;
     sound.slider.onChange = [&audio](float) { audio.SoundVolume(); };
+
+    const SliderRow music = addSliderRow(column, 1, "Slider_Music", "icons/music");
+    level.label_Music = music.caption;
+    audio.SliderMusic = music.slider;
+    music.slider.onChange = [&audio](float) { audio.MusicVolume(); };
 
     const SliderRow speed = addSliderRow(column, 2, "Slider_Speed", "icons/speed");
     translate(speed.caption, "LABEL_FAST_SPEED");
@@ -135,6 +136,10 @@ void addOptionsScreen(EngineLevel& level, EngineAudio& audio, Object& dialogs) {
     addToggles(level, audio, settings);
     addCommands(level, addRect(panel, "Commands", Layout::fill({530, 34, 30, 52})));
     addTesterButtons(level, screen);
+    // The saved waves open in the same place, over the options, as they do together after a loss: only the one on
+    // top is drawn, so that neither shows through the other while they fade in.
+    follow(screen,
+           [&level, &panel] { panel.setActive(!level.PanelGameLoadWave || !level.PanelGameLoadWave->isActive()); });
     screen.setActive(false);
 }
 

@@ -1,3 +1,6 @@
+#include <cmath>
+#include <numbers>
+
 #include "engine/render/animation.h"
 #include "engine/scene/scene.h"
 #include "level/engine_level.h"
@@ -39,7 +42,7 @@ void addStatusBar(EngineLevel& level, Object& topBar) {
 
 /// A message on a dark strip that is there only while it has something to say.
 Label& addInfoLine(Object& hud, std::string name, float fromTheTop, const LabelStyle& style) {
-    static constexpr Vec2 room{720, 34};
+    static constexpr Vec2 room{900, 34};
     Image& strip = addImage(hud, name + "Strip", Layout::at(anchor::top, {0, -fromTheTop}, room), "ui/tag");
     Label& label = addLabel(strip.object(), std::move(name), Layout::centred(room), style);
     follow(strip.object(), [&strip, &label] {
@@ -47,6 +50,24 @@ Label& addInfoLine(Object& hud, std::string name, float fromTheTop, const LabelS
         if (strip.isEnabled()) rectOf(strip.object()).setSizeDelta({label.layout().extent.x + 36, room.y});
     });
     return label;
+}
+
+/// Each time the build hint is asked for again, the line that says it swells for a moment.
+void markBuildHints(const EngineLevel& level, Object& hud) {
+    const auto swell = [](Label& line) {
+        Object& strip = *line.object().parent();
+        auto& animation = strip.add<Animation>(
+            AnimationClip{.duration = 0.45f, .pose = [&strip](float progress) {
+                              strip.setLocalScale(1 + 0.18f * std::sin(std::numbers::pi_v<float> * progress));
+                          }});
+        animation.realTime = true;
+        return Ref(animation);
+    };
+    follow(hud, [&level, wave = swell(*level.label_Info_Wave), hint = swell(*level.label_Info_Hint),
+                 marked = level.buildHintsShown]() mutable {
+        if (std::exchange(marked, level.buildHintsShown) == level.buildHintsShown) return;
+        (level.label_Info_Hint->text.empty() ? wave : hint)->play();
+    });
 }
 
 /// A loaded wave begins paused, which the pause button alone would say too quietly.
@@ -92,6 +113,8 @@ void addStatusDisplay(EngineLevel& level, Object& hud) {
 
     level.label_Info_Wave = addInfoLine(hud, "Label_Info_Wave", 54, caption.sized(20));
     level.label_Info_Air = addInfoLine(hud, "Label_Info_Air", 92, caption.sized(20).tinted(bad));
+    level.label_Info_Hint = addInfoLine(hud, "Label_Info_Hint", 130, caption.sized(20).tinted(amber));
+    markBuildHints(level, hud);
     addPauseNotice(level, hud);
     addFrameRatePanel(level, hud);
     level.label_GameLog = addTesterLamp(hud, "LABEL_GAME_LOG", 8);

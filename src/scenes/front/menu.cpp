@@ -166,28 +166,33 @@ MenuUp& addClearProgressQuestion(MenuScene& menu, Object& options) {
 }
 
 void addOptionSwitches(MenuScene& menu, Object& well) {
-    const auto row = [](int index) { return skin::row(index, 6, 2, Insets::sides(14, 10)); };
+    // Shaking is offered only where the device can feel it.
+    const bool canShake = systemInfo().hasAccelerometer;
+    int next = 0;
+    const auto row = [&next, count = canShake ? 6 : 5] { return skin::row(next++, count, 2, Insets::sides(14, 10)); };
     const auto sound =
-        addSliderRow(well, "Slider_Sound", row(0), "icons/sound", calls(menu, &MenuScene::ButtonSoundVolume));
+        addSliderRow(well, "Slider_Sound", row(), "icons/sound", calls(menu, &MenuScene::ButtonSoundVolume));
     menu.label_Sound = sound.caption;
     menu.SliderSound = sound.slider;
     const auto music =
-        addSliderRow(well, "Slider_Music", row(1), "icons/music", calls(menu, &MenuScene::ButtonMusicVolume));
+        addSliderRow(well, "Slider_Music", row(), "icons/music", calls(menu, &MenuScene::ButtonMusicVolume));
     menu.label_Music = music.caption;
     menu.SliderMusic = music.slider;
 
-    addSwitch(menu, well, row(2),
+    addSwitch(menu, well, row(),
               {"CheckBox_PlayGameService", &MenuScene::CheckBox_PlayGameService, &MenuScene::label_PlayGameService,
                &MenuScene::ButtonClick_PlayGameService});
+    const Layout shakeRow = canShake ? row() : Layout::fill();
     addSwitch(
-        menu, well, row(3),
+        menu, well, shakeRow,
         {"CheckBox_Shake", &MenuScene::CheckBox_Shake, &MenuScene::label_Shake, &MenuScene::ButtonClick_EnableShake});
-    addSwitch(menu, well, row(4),
+    menu.CheckBox_Shake->object().setActive(canShake);
+    addSwitch(menu, well, row(),
               {"CheckBox_DamageLog", &MenuScene::CheckBox_DamageLog, &MenuScene::label_Damage,
                &MenuScene::ButtonClick_DamageLog});
 
     // This caption is the name of a target mode, which needs a word of introduction.
-    Label& mode = addSwitch(menu, well, row(5),
+    Label& mode = addSwitch(menu, well, row(),
                             {"CheckBox_NearestPath", &MenuScene::CheckBox_NearestPath, &MenuScene::label_NearestPath,
                              &MenuScene::ButtonClick_NearestPath});
     rectOf(mode.object()).setLayout(Layout::between({0, 0}, {1, 0.58f}, {.left = 52}));

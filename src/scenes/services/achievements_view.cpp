@@ -38,7 +38,7 @@ std::vector<Achievement> gatherAchievements(const LocalAccount::Progress& progre
         const auto reached = progress.find(lookUp(DataManager::instance().Dictionary_Achivements, achievement.key));
         if (reached != progress.end()) achievement.percent = reached->second;
     }
-    std::ranges::stable_sort(all, std::greater(), &Achievement::percent);
+    // In the order of the table: the kills from the fewest, then the levels as the map has them.
     return all;
 }
 

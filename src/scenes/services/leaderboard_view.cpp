@@ -72,8 +72,14 @@ private:
             skin::addButton(list, board.id, Layout::fill(), {.captionSize = 0}, [this, index] { select(index); });
         faces_.emplace_back(entry.face);
         skin::addIcon(entry.object, "Icon", Layout::at(anchor::left, {10, 1}, {36, 36}), board.icon);
-        skin::addLabel(entry.object, "Name", Layout::fill({56, 6, 120, 4}), skin::body.aligned(Align::Left),
-                       localized(board.title));
+        // The icon's colour is not enough: the difficulty is written under the level's name.
+        const bool hasDifficulty = !board.difficulty.empty();
+        skin::addLabel(entry.object, "Name",
+                       Layout::fill({56, hasDifficulty ? 20.f : 6.f, 120, hasDifficulty ? 2.f : 4.f}),
+                       skin::body.sized(hasDifficulty ? 18 : 20).aligned(Align::Left), localized(board.title));
+        if (hasDifficulty)
+            skin::addLabel(entry.object, "Difficulty", Layout::fill({56, 4, 120, 28}),
+                           skin::note.sized(15).aligned(Align::Left), localized(board.difficulty));
         skin::addLabel(entry.object, "Best", Layout::at(anchor::right, {-16, 1}, {100, 40}),
                        skin::figure.sized(19).aligned(Align::Right),
                        board.scores.empty() ? "" : groupedNumber(board.scores.front().points));

@@ -68,5 +68,14 @@ TEST(TextLayout, AFontThatIsMissingIsNamedOnceAndTheOthersShowItsLetters) {
     EXPECT_TRUE(logWatch().takeErrors("Cannot read the font"));
 }
 
+TEST(TextLayout, ShowsEveryDigitInTheChosenSet) {
+    TestEngine game;
+    setShownDigits(U'\u06F0');
+    const TextLayout persian = layOutText("12 \u0663\u06F4 x 0.5.", {}, {{0, 0}, {500, 40}});
+    setShownDigits(U'0');
+    EXPECT_THAT(linesOf(persian), ElementsAre(U"\u06F1\u06F2\u06F3\u06F4x\u06F0\u066B\u06F5."));
+    EXPECT_THAT(linesOf(layOutText("\u06F1\u0662", {}, {{0, 0}, {500, 40}})), ElementsAre(U"12"));
+}
+
 }  // namespace
 }  // namespace ember
