@@ -48,7 +48,7 @@ void EngineTower::bindBuyButtons() {
         TowerData* record = findIn(Dictionary_TowerData, button->name);
         if (!record) continue;
         record->btnData = button->get<ButtonData>();
-        if (record->btnData->Label1) record->btnData->Label1->text = lookUp(record->Dictionary_Data, "Price");
+        if (record->btnData->Label1) record->btnData->Label1->text = std::to_string(record->Price);
         if (std::ranges::count(offered, record->Name) == 0) record->btnData->LockButton();
     }
 }
@@ -73,7 +73,7 @@ void EngineTower::TowerCreateHandler(IUnitBase& unitItem, bool isShowRadar) {
     if (!tower) return;
     if (!tower->isLoadedGame) {
         Managers::engineAudio->playSound(Managers::engineAudio->SOUND_PLACEMENT);
-        Managers::engineLevel->AddMoney(-truncateToInt(tower->Dictionary_CurrentValue[key::Price]));
+        Managers::engineLevel->AddMoney(-tower->Price());
         tower->InitAfter(UnitStatus::Working);
         tower->SetUpgradeTower();
     }

@@ -1,6 +1,6 @@
 #include "towers/tower.h"
 
-#include <array>
+#include <algorithm>
 #include <utility>
 
 #include "core/data_manager.h"
@@ -16,17 +16,6 @@
 
 namespace ember {
 namespace {
-
-constexpr std::array<std::pair<std::string_view, int>, 8> basePrices{{
-    {"TOWER_MACHINE_GUN", 20},
-    {"TOWER_NITROGEN", 30},
-    {"TOWER_LAZER", 40},
-    {"TOWER_ROCKET_LAUNCHER", 50},
-    {"TOWER_LIGHTNING", 60},
-    {"TOWER_FLAMETHROWER", 100},
-    {"TOWER_HOWITZER", 200},
-    {"TOWER_TORNADO", 380},
-}};
 
 /// How long a sold tower's object outlives its model.
 constexpr float removalSeconds = 0.25f;
@@ -148,19 +137,31 @@ void Tower::raiseBuildingSmoke() const {
 }
 
 int Tower::Price() const {
-    for (const auto& [name, price] : basePrices)
-        if (name == UnitName) return price;
-    return 0;
+    const TowerData* record = findIn(Managers::engineTower->Dictionary_TowerData, UnitName);
+    return record ? record->Price : 0;
+}
+
+int Tower::upgradePriceAt(int stage) const {
+    return truncateToInt(withResearch("PriceUpgrade", priceAtStage(Price(), stage)));
 }
 
 int Tower::GetPriceUpgrade() const {
-    return truncateToInt(withResearch("PriceUpgrade", priceAtStage(Price(), UpgradeStage)));
+    return upgradePriceAt(UpgradeStage);
+}
+
+int Tower::paidInAll() const {
+    int paid = Price();
+    for (int stage = 0; stage < UpgradeStage; ++stage) paid += upgradePriceAt(stage);
+    return paid;
 }
 
 int Tower::getPriceSale() const {
     const float worth = priceAtStage(Price(), UpgradeStage);
-    return truncateToInt(Dictionary_UpgradeListValue.contains("PriceSale") ? withResearch("PriceSale", worth)
-                                                                           : worth * EngineDefine::COEFFICIENT_SALE);
+    const int sale =
+        truncateToInt(Dictionary_UpgradeListValue.contains("PriceSale") ? withResearch("PriceSale", worth)
+                                                                        : worth * EngineDefine::COEFFICIENT_SALE);
+    // Bought discounts on upgrades must not turn building and selling into a way of making money.
+    return std::min(sale, paidInAll());
 }
 
 void Tower::sellTower() {

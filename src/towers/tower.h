@@ -71,9 +71,10 @@ public:
     void InitBefore();
     /// Settles the tower where it stands.
     void InitAfter(UnitStatus setStatus);
-    /// The kind's base for the prices of upgrades and of the sale.
+    /// What the kind's buy button charges, from the tower table: the base of the prices of upgrades and of the sale.
     int Price() const;
     int GetPriceUpgrade() const;
+    /// Never more than the build and the upgrades to this stage cost together.
     int getPriceSale() const;
     void sellTower();
     void ButtonClick_TOWER_SELECTED();
@@ -254,6 +255,10 @@ private:
     void readValues();
     void restoreStages();
     float withResearch(std::string_view characteristic, float value) const;
+    /// The price of the upgrade from that stage to the next.
+    int upgradePriceAt(int stage) const;
+    /// The build and the upgrades up to the present stage.
+    int paidInAll() const;
     void raiseBuildingSmoke() const;
 
     void startUpgrade();

@@ -202,5 +202,32 @@ TEST_F(Shop, TheFirstPressOfItsButtonStopsThePulseForGood) {
     EXPECT_FALSE(Managers::engineShop->AnimateButtonShop->isEnabled());
 }
 
+// With the shipped tables: an offer can be bought with just the coins on its label, and costs them.
+TEST(ShopPrices, EveryOfferChargesWhatItsLabelSays) {
+    StrikeRange game;
+    DataManager& data = game.data();
+    int offers = 0;
+    for (const auto& [offer, button] : Managers::engineShop->Dictionary_ShopButtonData) {
+        if (button->isLock || !button->Label1 || button->Label1->text.empty()) continue;
+        SCOPED_TRACE(offer);
+        ++offers;
+        const int price = std::stoi(button->Label1->text);
+        data.AddCoins(price - 1 - data.GetCoins());
+        Managers::engineShop->UpdateUI_Strike();
+        EXPECT_FALSE(button->btn->isInteractable());
+        data.AddCoins(1);
+        Managers::engineShop->UpdateUI_Strike();
+        ASSERT_TRUE(button->btn->isInteractable());
+        Managers::engineShop->ButtonClick_BuyWeapons(offer);
+        // A strike that gives coins gives them at once.
+        const std::string* gift = findIn(lookUp(data.Dictionary_StrikeData, offer), "MaxCoins");
+        EXPECT_LE(data.GetCoins(), gift ? std::stoi(*gift) : 0);
+        EXPECT_EQ(
+            Managers::engineShop->HealthCount + Managers::engineShop->MoneyCount + Managers::engineShop->WeaponCount,
+            offers);
+    }
+    EXPECT_GE(offers, 10);
+}
+
 }  // namespace
 }  // namespace ember

@@ -94,7 +94,7 @@ TEST(TowerPanel, ASaleRefundsOnceAndFreesTheGroundAtOnce) {
     select(range, *tower);
     range.click("Button_Sale");
     tower->sellTower();
-    EXPECT_EQ(range.level().GetMoney(), 266);
+    EXPECT_EQ(range.level().GetMoney(), 28);
     EXPECT_TRUE(range.towers().canStand({0, 0}, 1));
     EXPECT_FALSE(range.towers().selectedTower);
     range.wait(3);

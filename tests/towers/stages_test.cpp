@@ -33,8 +33,19 @@ TEST(TowerValues, BoughtUpgradesChangeValuesAndPrices) {
     EXPECT_EQ(tower.getPriceSale(), 72);
 }
 
+TEST(TowerValues, NoBoughtUpgradeRefundsMoreThanTheTowerCost) {
+    TowerRange range;
+    auto& upgrade = range.data().Dictionary_UpgradeTower["TOWER_LAZER"].Dictionary_UpgradeData["UPGRADE_1"];
+    upgrade.Dictionary_Data = {{"PriceUpgrade", {0.5f, "multiply"}}, {"PriceSale", {1, "multiply"}}};
+    range.data().Dictionary_UpgradeStatus["TOWER_LAZER"]["UPGRADE_1"] = "open";
+    const Tower& tower = range.build("TOWER_LAZER", {0, 0}, 2);
+    // 40 for the build, 20 and 40 for the upgrades, where the sale alone would give back the full 160.
+    EXPECT_EQ(tower.GetPriceUpgrade(), 80);
+    EXPECT_EQ(tower.getPriceSale(), 100);
+}
+
 TEST(TowerStages, EachStageDoublesPriceTimeAndPowerAndAddsATenthOfRange) {
-    TowerRange range("UpgradeTimeDefaultSec=0.5");
+    TowerRange range("Price=20 UpgradeTimeDefaultSec=0.5");
     Tower& tower = range.build("TOWER_MACHINE_GUN");
     const struct {
         int price;

@@ -8,7 +8,7 @@ namespace ember {
 namespace {
 
 constexpr std::string_view commonValues =
-    "baseRadius=1 UpgradeTimeDefaultSec=0.1 FireRadius=10 FireReload=100 isRotateTower=0 "
+    "Price=40 baseRadius=1 UpgradeTimeDefaultSec=0.1 FireRadius=10 FireReload=100 isRotateTower=0 "
     "accelerationTowerRotation=1 HellFireReload=2 HellFireTime=1 Power=60 "
     "ArmorDestructionForce=0.5 FireRadiusWeapon=4 DamageCountTargets=1 BurningPower=0.5 "
     "BurningLifeTime=0.495 FrozenTime=1 FrozenVelosityCoeff=0.6655 CountShots=3 "
@@ -22,9 +22,7 @@ std::string towerTable(std::string_view changes) {
             if (const auto parts = split(value, '='); parts.size() == 2)
                 fields += fmt::format("<{0}>{1}</{0}>", parts[0], parts[1]);
 
-    const auto item = [&](std::string_view kind) {
-        return fmt::format(R"(<item name="{}"><Price>40</Price>{}</item>)", kind, fields);
-    };
+    const auto item = [&](std::string_view kind) { return fmt::format(R"(<item name="{}">{}</item>)", kind, fields); };
     std::string table = "<items>" + item("TOWER_COMMAND_POST");
     for (const std::string_view kind : EngineTower::towersByKey) table += item(kind);
     return table + "</items>";
