@@ -29,7 +29,7 @@ namespace {
 constexpr const char* levelName = "Level 01";
 /// The rounds save to three waves in turn, so that the number of the last one saved matters.
 constexpr int wavesInTurn = 3;
-/// How long a kill may wait after the saver is ready: a few rounds.
+/// How long a kill may wait after the saver has begun: a few rounds.
 constexpr std::chrono::microseconds longestWait{60'000};
 
 int waveOf(int round) {
@@ -111,11 +111,12 @@ public:
         ::close(output_);
     }
 
-    /// Waits until the saver has started the game and is about to save.
-    void waitUntilReady() {
-        while (lines_.find("ready\n") == std::string::npos)
+    /// Waits until the saver has started the game and begun its first round, so that on a busy machine too every kill
+    /// lands while it saves.
+    void waitUntilSaving() {
+        while (lines_.find("round ") == std::string::npos)
             if (!readSome(std::chrono::seconds(60)))
-                throw TrialFailure("The saver ended before it was ready:\n" + lines_);
+                throw TrialFailure("The saver ended before it began to save:\n" + lines_);
     }
 
     /// Kills it and answers the round that it had begun last, or 0.
@@ -164,7 +165,6 @@ void saveWithoutEnd(const std::filesystem::path& profile, int firstRound) {
     data.SignIn();
     game.openLevel(levelName);
     EngineLevel& level = game.level();
-    say("ready");
     for (int round = firstRound;; ++round) {
         say(fmt::format("round {}", round));
         level.MoneyTotal = round;
@@ -197,7 +197,7 @@ int killWhileSaving(const TrialOptions& options) {
     for (int kill = 1; kill <= count; ++kill) {
         // A round that was cut short is saved again, so that each record is one round behind at most.
         Saver saver(profile.path(), std::min({stored.wave, stored.userData, stored.levels}) + 1);
-        saver.waitUntilReady();
+        saver.waitUntilSaving();
         std::this_thread::sleep_for(
             std::uniform_int_distribution<std::chrono::microseconds::rep>(0, longestWait.count())(random) *
             std::chrono::microseconds(1));
