@@ -1,11 +1,15 @@
 #include "scenes/battle/battle_screen.h"
 
+#include "core/managers.h"
+#include "core/widgets/button_data.h"
 #include "engine/render/animator.h"
 #include "engine/scene/scene.h"
 #include "frontend/helpers/panel_placement.h"
 #include "level/engine_level.h"
+#include "scenes/battle/battle_bars.h"
 #include "scenes/battle/tower_controls.h"
 #include "scenes/skin.h"
+#include "strikes/engine_strike.h"
 #include "strikes/ui_animation_event.h"
 #include "towers/engine_tower.h"
 
@@ -14,10 +18,14 @@ namespace {
 
 /// Slides a panel in from `away`. A hidden panel is inactive and back in its place, where activating it will show it
 /// when the player has turned the sliding off.
+/// A panel that may stand at either side slides in from the side where it stands.
 Slide slide(const EngineLevel& level, Panel panel, Vec2 away) {
     Object& object = level.objectOf(panel);
     const auto pose = [&object, away, offset = std::make_shared<Vec2>(0)](float shown) {
-        const Vec2 newOffset = shown > 0 ? away * (1 - shown) : Vec2(0);
+        const bool atLeft = rectOf(object).layout().anchorMin.x < 0.5f;
+        // Beside the strike bar, it has that much further to go.
+        const Vec2 way = atLeft ? Vec2(-away.x - 82, away.y) : away;
+        const Vec2 newOffset = shown > 0 ? way * (1 - shown) : Vec2(0);
         object.setLocalPosition(object.localPosition() + newOffset - std::exchange(*offset, newOffset));
         object.setActive(shown > 0);
     };
@@ -62,6 +70,16 @@ void addBattleScreen(EngineLevel& level, EngineAudio& audio) {
     addStrikes(level, hud);
     for (const Ref<Object>& panel : {level.Panel_Shop, level.Panel_Strike})
         towers.ImageUIPanel.emplace_back(panel->get<Image>());
+    towers.barsOnScreen = [&hud] {
+        const int buttons = static_cast<int>(std::ranges::count_if(
+            Managers::engineStrike->Dictionary_StrikeButtonList,
+            [](const auto& item) { return item.second.btnData && !item.second.btnData->isLock; }));
+        const Rect screen = rectOf(hud).worldBounds();
+        const Vec2 scale = screen.size() / rectOf(hud).size();
+        std::vector<Rect> places = bars::barPlaces(rectOf(hud).size(), buttons);
+        for (Rect& place : places) place = {screen.min + place.min * scale, screen.min + place.max * scale};
+        return places;
+    };
     addSlides(level);
 
     Object& dialogs = addRect(canvas, "Dialogs");

@@ -1,6 +1,7 @@
 #include "engine/render/animation.h"
 #include "engine/scene/scene.h"
 #include "level/engine_level.h"
+#include "scenes/battle/battle_bars.h"
 #include "scenes/battle/battle_screen.h"
 #include "scenes/battle/follow.h"
 #include "scenes/skin.h"
@@ -24,8 +25,7 @@ void alarmAtLostLives(const EngineLevel& level, Object& heart) {
 }
 
 void addStatusBar(EngineLevel& level, Object& topBar) {
-    // The plate's upper edge lies beyond the screen's.
-    Object& plate = addPlate(topBar, "Status", Layout::at(anchor::top, {0, 12}, {520, 58}), Plate::Bar);
+    Object& plate = addPlate(topBar, "Status", bars::statusPlate(), Plate::Bar);
     Object& line = addRect(plate, "Line", Layout::fill({16, 4, 18, 12}));
     Image& heart =
         addIcon(line, "Heart", {anchor::left, anchor::left, anchor::centre, {14, 0}, {28, 28}}, "icons/lives");
@@ -87,7 +87,7 @@ void addStatusDisplay(EngineLevel& level, Object& hud) {
     Object& topBar = addRect(hud, "Panel_Up");
     level.Panel_Up = topBar;
     addStatusBar(level, topBar);
-    Object& clock = addImage(topBar, "Clock", Layout::at(anchor::topRight, {-126, -17}, {96, 30}), "ui/tag").object();
+    Object& clock = addImage(topBar, "Clock", bars::clock(), "ui/tag").object();
     level.label_Time = addLabel(clock, "Label_Time", Layout::fill(Insets::sides(8, 2)), note);
 
     level.label_Info_Wave = addInfoLine(hud, "Label_Info_Wave", 54, caption.sized(20));
