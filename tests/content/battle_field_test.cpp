@@ -1,16 +1,21 @@
+#include <fmt/ranges.h>
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
-#include <map>
+#include <fstream>
 
 #include "core/data_level.h"
 #include "core/managers.h"
 #include "engine/device/screen.h"
 #include "engine/render/camera.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
+#include "engine/ui/label.h"
 #include "engine/ui/rect_transform.h"
 #include "frontend/language_scene.h"
 #include "level/engine_level.h"
 #include "level/paths/path_level.h"
+#include "scenes/battle/battle_bars.h"
 #include "scenes/battle/level_plan.h"
 #include "strikes/engine_strike.h"
 #include "support/test_game.h"
@@ -20,50 +25,68 @@
 namespace ember {
 namespace {
 
-std::vector<Rect> barRects(const EngineLevel& level) {
-    std::vector<Rect> rects;
-    for (const Ref<Object>& bar : {level.Panel_Up, level.Panel_Down, level.Panel_Down_Towers, level.Panel_Strike})
+/// The bars and the info strip below the status bar, each with its name.
+std::vector<std::pair<std::string, Rect>> barRects(const EngineLevel& level) {
+    std::vector<std::pair<std::string, Rect>> rects;
+    const Object& infoStrip = *level.label_Info_Wave->object().parent();
+    const std::array<const Object*, 5> bars{&*level.Panel_Up, &*level.Panel_Down, &*level.Panel_Down_Towers,
+                                            &*level.Panel_Strike, &infoStrip};
+    for (const Object* bar : bars)
         for (Image* image : bar->findAllBelow<Image>())
-            if (image->isLive()) rects.push_back(image->object().get<RectTransform>().worldBounds());
+            if (image->isLive()) rects.emplace_back(image->object().name, rectOf(image->object()).worldBounds());
     return rects;
 }
 
-/// Road points beyond their entries that lie under a bar, and road ends that do not show.
-struct Hidden {
-    int underBars = 0;
-    int ends = 0;
-};
-
-Hidden hiddenInOpeningView(TestGame& game) {
-    const std::vector<Rect> bars = barRects(game.level());
-    const auto underBar = [&](Vec2 point) {
-        return std::ranges::any_of(bars, [&](const Rect& bar) { return bar.contains(point); });
+/// Each road point beyond its road's entry that lies under a bar, and each road end that does not show.
+std::vector<std::string> hiddenInOpeningView(TestGame& game) {
+    const auto bars = barRects(game.level());
+    const auto barOver = [&](Vec2 point) {
+        const auto bar = std::ranges::find_if(bars, [&](const auto& each) { return each.second.contains(point); });
+        return bar == bars.end() ? nullptr : &bar->first;
     };
-    Hidden hidden;
+    // A road seen between a bar and the screen's edge is still coming on.
+    const float band = bars::entryBand *
+                       std::min(screen().size.x / Canvas::referenceSize.x, screen().size.y / Canvas::referenceSize.y);
+    const Rect field{Vec2(band), screen().size - band};
+    std::vector<std::string> hidden;
     for (const auto& [name, road] : Managers::dataLevel->DictionaryPathLevel)
         for (int lane = 0; lane < road->points2DCount; ++lane) {
-            // A road may run under a bar where it comes onto the screen, until it first shows.
-            bool entering = true;
+            // A road may run under a bar where it crosses the screen's edge, coming on or going off, up to where it
+            // shows: these are the points under a bar since it last showed or crossed the edge.
+            std::vector<std::string> unseen;
+            bool fromTheEdge = true;
             constexpr int samples = 1000;
             for (int step = 0; step <= samples; ++step) {
-                const Vec2 point = game.onScreen(road->GetPoint(static_cast<float>(step) / samples, lane));
-                if (!screen().bounds().contains(point))
-                    entering = true;
-                else if (!underBar(point))
-                    entering = false;
-                else if (!entering)
-                    ++hidden.underBars;
+                const Vec2 point = road->GetPoint(static_cast<float>(step) / samples, lane);
+                const Vec2 pixel = game.onScreen(point);
+                if (!field.contains(pixel)) {
+                    unseen.clear();
+                    fromTheEdge = true;
+                } else if (const std::string* bar = barOver(pixel)) {
+                    unseen.push_back(
+                        fmt::format("{} lane {} at ({:.1f}, {:.1f}) under {}", name, lane, point.x, point.y, *bar));
+                } else {
+                    if (!fromTheEdge) hidden.insert(hidden.end(), unseen.begin(), unseen.end());
+                    unseen.clear();
+                    fromTheEdge = false;
+                }
             }
+            if (!fromTheEdge) hidden.insert(hidden.end(), unseen.begin(), unseen.end());
             const Vec2 end = game.onScreen(road->GetPoint(1, lane));
-            if (!screen().bounds().contains(end) || underBar(end)) ++hidden.ends;
+            if (!screen().bounds().contains(end) || barOver(end))
+                hidden.push_back(fmt::format("the end of {} lane {}", name, lane));
         }
     return hidden;
 }
 
-std::vector<std::string> levelNames() {
-    TestGame menu;
+/// The shipped levels' names, from their folders.
+std::vector<std::string> shippedLevels() {
     std::vector<std::string> names;
-    for (const auto& [name, record] : menu.data().Dictionary_LevelData) names.push_back(name);
+    for (const auto& folder :
+         std::filesystem::directory_iterator(std::filesystem::path(SOURCE_FOLDER) / "assets/levels"))
+        if (folder.is_directory())
+            names.push_back(nlohmann::json::parse(std::ifstream(folder.path() / "level.json"))["name"]);
+    std::ranges::sort(names);
     return names;
 }
 
@@ -75,31 +98,26 @@ void holdEveryStrike(TestGame& game) {
 
 constexpr std::array shapes{Vec2{1024, 768}, Vec2{1280, 720}, Vec2{1920, 1080}, Vec2{2560, 1080}};
 
-TEST(BattleField, HoldsTheLayoutRuleForEveryLevelAndShapeWithEveryStrikeHeld) {
-    // Where no view the camera may take keeps every road clear, the chosen one hides no more than this.
-    const std::map<std::pair<std::string, float>, int> leastHidden{
-        {{"Level 09", 1280}, 11},   {{"Level 09", 1920}, 11},  {{"Level 30", 2560}, 142}, {{"Level 71 a", 1024}, 43},
-        {{"Level 71 a", 2560}, 24}, {{"Level 24", 2560}, 161}, {{"Level 16", 1280}, 138}, {{"Level 16", 1920}, 138},
-        {{"Level 16", 2560}, 64},   {{"Level 05", 1024}, 28},  {{"Level 05", 1280}, 31},  {{"Level 05", 1920}, 31},
-        {{"Level 05", 2560}, 56},   {{"Level 51", 2560}, 53},  {{"Level 23", 1024}, 51},  {{"Level 23", 1280}, 163},
-        {{"Level 23", 1920}, 163},  {{"Level 23", 2560}, 123}, {{"Level 15", 2560}, 528}, {{"Level 39", 2560}, 44},
-        {{"Level 57", 1024}, 91},   {{"Level 57", 1280}, 188}, {{"Level 57", 1920}, 188}, {{"Level 57", 2560}, 131},
-        {{"Level 72", 1024}, 42},   {{"Level 72", 1280}, 275}, {{"Level 72", 1920}, 275}, {{"Level 72", 2560}, 103},
-        {{"Level 12", 1024}, 81},   {{"Level 12", 2560}, 86}};
-    const char* shots = std::getenv("EMBER_FIELD_SHOTS");
-    for (const std::string& name : levelNames())
-        for (const Vec2 shape : shapes) {
-            SCOPED_TRACE(fmt::format("{} at {}x{}", name, shape.x, shape.y));
-            auto game = TestGame::inLevel(name, {.screenSize = shape});
-            holdEveryStrike(game);
-            game.wait(0.5f);
-            const Hidden hidden = hiddenInOpeningView(game);
-            EXPECT_EQ(hidden.ends, 0);
-            const auto known = leastHidden.find({name, shape.x});
-            EXPECT_LE(hidden.underBars, known == leastHidden.end() ? 0 : known->second);
-            if (shots) game.screenshot(fmt::format("{}/{}-{}x{}.png", shots, name, shape.x, shape.y));
-        }
+class OpeningView : public testing::TestWithParam<std::string> {};
+
+TEST_P(OpeningView, ShowsEveryRoadEndAndNoRoadUnderABarWithEveryStrikeHeld) {
+    for (const Vec2 shape : shapes) {
+        SCOPED_TRACE(fmt::format("{}x{}", shape.x, shape.y));
+        auto game = TestGame::inLevel(GetParam(), {.screenSize = shape});
+        holdEveryStrike(game);
+        game.wait(0.5f);
+        const std::vector<std::string> hidden = hiddenInOpeningView(game);
+        if (const char* shots = std::getenv("EMBER_FIELD_SHOTS"))
+            game.screenshot(fmt::format("{}/{}-{}x{}.png", shots, GetParam(), shape.x, shape.y));
+        EXPECT_EQ(hidden.size(), 0u) << fmt::format("{}", fmt::join(hidden | std::views::take(8), "\n"));
+    }
 }
+
+INSTANTIATE_TEST_SUITE_P(EveryLevel, OpeningView, testing::ValuesIn(shippedLevels()), [](const auto& each) {
+    std::string name = each.param;
+    std::ranges::replace(name, ' ', '_');
+    return name;
+});
 
 TEST(BattleField, TheTowerPanelLeavesTheTowerAndTheBaseInSightAndClosesAtTheEnd) {
     for (const Vec2 shape : shapes) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <vector>
 
 #include "engine/ui/rect_transform.h"
@@ -9,10 +10,6 @@
 
 namespace ember::bars {
 
-/// The status plate's upper edge lies beyond the screen's.
-inline Layout statusPlate() {
-    return Layout::at(anchor::top, {0, 12}, {520, 58});
-}
 inline Layout clock() {
     return Layout::at(anchor::topRight, {-126, -17}, {96, 30});
 }
@@ -34,24 +31,48 @@ inline Layout waveButton() {
 inline Layout shopButton() {
     return Layout::at(anchor::bottomRight, {-110, 10}, {96, 66});
 }
-inline Layout buyBar() {
-    return Layout::at(anchor::bottom, {0, 0}, {616, 96});
-}
 
 /// The strike bar's buttons and its margins; the bar is as tall as its buttons need.
 inline constexpr Vec2 strikeCell{64, 60};
 inline constexpr float strikeGap = 2;
 inline constexpr Insets strikePadding{8, 7, 6, 6};
-inline Layout strikeBar(int buttons = 0) {
-    const float height =
-        buttons > 0 ? strikePadding.bottom + strikePadding.top + buttons * (strikeCell.y + strikeGap) - strikeGap : 0;
-    return Layout::at(anchor::left, {-4, 14}, {strikeCell.x + strikePadding.left + strikePadding.right, height});
+float strikeBarHeight(int buttons);
+
+/// The strips that tell what goes on, at their widest: the air raid's below the status plate, and the wave's, which
+/// says what to do before the first one.
+inline constexpr Vec2 infoRoom{720, 34};
+/// A strip is as wide as its text and this.
+inline constexpr float infoPadding = 36;
+inline Layout infoStrip(float fromTheTop) {
+    return Layout::at(anchor::top, {0, -fromTheTop}, infoRoom);
 }
+
+/// The bars that stand wherever they hide no road in a level's opening view: the status plate and the tower bar in the
+/// middle or to a side, the strike bar at the left or the right, in the middle, high or low, and the wave's strip
+/// below the status plate, above the tower bar or beside the status plate.
+enum class Movable { StatusPlate, TowerBar, StrikeBar, WaveInfo };
+inline constexpr std::array movables{Movable::StatusPlate, Movable::TowerBar, Movable::StrikeBar, Movable::WaveInfo};
+/// How many places it may take.
+int placesOf(Movable bar);
+/// Its layout in one of them, the first being its usual one; the strike bar's with so many buttons.
+Layout layoutOf(Movable bar, int place = 0, int strikeButtons = 0);
+
+/// The place of each movable bar in a level.
+struct Arrangement {
+    std::array<int, movables.size()> places{};
+    int operator[](Movable bar) const { return places[static_cast<std::size_t>(bar)]; }
+};
+
+/// A road that comes onto the screen is still coming on while it runs this close to the screen's edge: no bar stands
+/// further from the edge than this, and a road seen between a bar and the edge has not yet come into the field.
+inline constexpr float entryBand = 18;
 
 /// Where a layout puts a rectangle within its parent's.
 Rect placeIn(const Layout& layout, const Rect& parent);
 
-/// Every bar of a screen of that size (in the interface's units) with so many strike buttons, when they are shown.
-std::vector<Rect> barPlaces(Vec2 canvasSize, int strikeButtons);
+/// Every bar of a screen of that size (in the interface's units) that stands in one place, when they are shown.
+std::vector<Rect> fixedBarPlaces(Vec2 canvasSize);
+/// Every bar, with so many strike buttons.
+std::vector<Rect> barPlaces(Vec2 canvasSize, const Arrangement& arrangement, int strikeButtons);
 
 }  // namespace ember::bars

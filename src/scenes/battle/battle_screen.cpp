@@ -4,6 +4,7 @@
 #include "core/widgets/button_data.h"
 #include "engine/render/animator.h"
 #include "engine/scene/scene.h"
+#include "engine/ui/label.h"
 #include "frontend/helpers/panel_placement.h"
 #include "level/engine_level.h"
 #include "scenes/battle/battle_bars.h"
@@ -22,9 +23,10 @@ namespace {
 Slide slide(const EngineLevel& level, Panel panel, Vec2 away) {
     Object& object = level.objectOf(panel);
     const auto pose = [&object, away, offset = std::make_shared<Vec2>(0)](float shown) {
-        const bool atLeft = rectOf(object).layout().anchorMin.x < 0.5f;
-        // Beside the strike bar, it has that much further to go.
-        const Vec2 way = atLeft ? Vec2(-away.x - 82, away.y) : away;
+        // It goes out at the side where it stands, and from further in, that much further.
+        const Layout& place = rectOf(object).layout();
+        const float side = place.anchorMin.x < 0.5f ? -1 : 1;
+        const Vec2 way = away.x == 0 ? away : Vec2(side * (std::abs(away.x) + std::abs(place.anchoredPosition.x)), 0);
         const Vec2 newOffset = shown > 0 ? way * (1 - shown) : Vec2(0);
         object.setLocalPosition(object.localPosition() + newOffset - std::exchange(*offset, newOffset));
         object.setActive(shown > 0);
@@ -53,7 +55,22 @@ void addSlides(EngineLevel& level) {
 
 }  // namespace
 
-void addBattleScreen(EngineLevel& level, EngineAudio& audio) {
+void placeTheBars(const EngineLevel& level, const bars::Arrangement& arrangement) {
+    using enum bars::Movable;
+    const std::pair<Object&, bars::Movable> placed[]{{*level.Panel_Up->findChild("Status"), StatusPlate},
+                                                     {*level.Panel_Down_Towers, TowerBar},
+                                                     {*level.Panel_Strike, StrikeBar},
+                                                     {*level.label_Info_Wave->object().parent(), WaveInfo}};
+    for (const auto& [object, bar] : placed) {
+        RectTransform& rect = rectOf(object);
+        // The strike bar is as tall as its buttons make it, and the wave's strip as wide as its text.
+        Layout layout = bars::layoutOf(bar, arrangement[bar]);
+        layout.sizeDelta = rect.layout().sizeDelta;
+        rect.setLayout(layout);
+    }
+}
+
+void addBattleScreen(EngineLevel& level, EngineAudio& audio, std::shared_ptr<const bars::Arrangement> arrangement) {
     Object& canvas = createCanvas("Canvas");
     level.CanvasRect = rectOf(canvas);
     level.CanvasAC = canvas.add<Animator>();
@@ -70,16 +87,17 @@ void addBattleScreen(EngineLevel& level, EngineAudio& audio) {
     addStrikes(level, hud);
     for (const Ref<Object>& panel : {level.Panel_Shop, level.Panel_Strike})
         towers.ImageUIPanel.emplace_back(panel->get<Image>());
-    towers.barsOnScreen = [&hud] {
+    towers.barsOnScreen = [&hud, arrangement] {
         const int buttons = static_cast<int>(std::ranges::count_if(
             Managers::engineStrike->Dictionary_StrikeButtonList,
             [](const auto& item) { return item.second.btnData && !item.second.btnData->isLock; }));
         const Rect screen = rectOf(hud).worldBounds();
         const Vec2 scale = screen.size() / rectOf(hud).size();
-        std::vector<Rect> places = bars::barPlaces(rectOf(hud).size(), buttons);
+        std::vector<Rect> places = bars::barPlaces(rectOf(hud).size(), *arrangement, buttons);
         for (Rect& place : places) place = {screen.min + place.min * scale, screen.min + place.max * scale};
         return places;
     };
+    placeTheBars(level, *arrangement);
     addSlides(level);
 
     Object& dialogs = addRect(canvas, "Dialogs");

@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <limits>
+#include <span>
 
 #include "level/camera/drag_object_zoom.h"
 
@@ -12,7 +13,7 @@ namespace {
 
 /// Roads are wider than their courses: a bar keeps as far from a course as it can, from the first of these distances
 /// to the last.
-constexpr std::array roadHalfWidths{1.2f, 0.5f, 0.0f};
+constexpr std::array roadHalfWidths{1.2f, 0.5f, 0.2f, 0.0f};
 /// A road's end lies this far within the screen, so that its base shows.
 constexpr float endMargin = 2;
 /// Between the views that are tried.
@@ -40,47 +41,110 @@ MapView onMap(const Field& field, MapView view) {
     return view;
 }
 
-/// The camera's first small step out at the level's start, which holds the screen's lower left corner in place.
-MapView afterFirstStep(const Field& field, MapView view) {
+/// The camera's first small step out at the level's start. It aims at the view that holds the screen's lower left
+/// corner in place, and its size goes that part of the way there, which hangs on the length of the first frame.
+MapView afterFirstStep(const Field& field, MapView view, float part) {
     const float wanted = std::min(view.size + 1, field.mapSize.y / 2);
     const float allowed = std::max(std::min(wanted, largestSize(field)), DragObjectZoom::min_CameraZoom);
     const Vec2 corner = view.centre - halfExtent(field, view.size);
-    return onMap(field, {corner + Vec2(wanted * field.aspect, allowed), allowed});
+    return onMap(field, {corner + Vec2(wanted * field.aspect, allowed), view.size + (allowed - view.size) * part});
 }
+constexpr std::array firstStepParts{0.25f, 0.5f, 0.75f, 1.0f};
 
-/// How much of the roads the view hides: an unseen end outweighs any length of road under a bar.
-int faultsIn(const Field& field, MapView view, float roadHalfWidth, int enough) {
+/// How much of the roads the view hides: an unseen end outweighs any length of road under a bar. A road may run under a
+/// bar where it crosses the screen's edge, coming on or going off, up to where it shows.
+int faultsIn(const Field& field, std::span<const Rect> bars, MapView view, float roadHalfWidth, int enough) {
     const Vec2 extent = 2.0f * halfExtent(field, view.size);
     const Vec2 margin = Vec2(roadHalfWidth) / extent;
     const Vec2 endInset = Vec2(endMargin) / extent;
     const auto underBar = [&](Vec2 fraction) {
-        return std::ranges::any_of(field.bars, [&](const Rect& bar) {
+        return std::ranges::any_of(bars, [&](const Rect& bar) {
             return Rect{bar.min - margin, bar.max + margin}.contains(fraction);
         });
     };
+    const Rect inner = {field.entryBand, Vec2(1) - field.entryBand};
     int faults = 0;
     for (const std::vector<Vec2>& course : field.courses) {
-        bool entering = true;
+        // The points under a bar since the road last showed or crossed the screen's edge, and whether they follow the
+        // edge or the road's start.
+        int hidden = 0;
+        bool fromTheEdge = true;
         for (const Vec2 point : course) {
             const Vec2 fraction = (point - view.centre) / extent + 0.5f;
-            if (!Rect::unit().contains(fraction))
-                entering = true;
-            else if (!underBar(fraction))
-                entering = false;
-            else if (!entering && ++faults >= enough)
-                return faults;
+            if (!inner.contains(fraction)) {
+                hidden = 0;
+                fromTheEdge = true;
+            } else if (underBar(fraction)) {
+                ++hidden;
+            } else {
+                if (!fromTheEdge && (faults += hidden) >= enough) return faults;
+                hidden = 0;
+                fromTheEdge = false;
+            }
         }
+        if (!fromTheEdge) faults += hidden;
         const Vec2 end = (course.back() - view.centre) / extent + 0.5f;
         if (!Rect{endInset, Vec2(1) - endInset}.contains(end) || underBar(end)) faults += 100000;
     }
     return faults;
 }
 
-/// Counts no further than `enough`.
-int faultsOf(const Field& field, MapView view, float roadHalfWidth, int enough = std::numeric_limits<int>::max()) {
-    const int before = faultsIn(field, view, roadHalfWidth, enough);
-    return before >= enough ? before
-                            : std::max(before, faultsIn(field, afterFirstStep(field, view), roadHalfWidth, enough));
+/// Faults in the view and after the camera's first step, with the places of the bars that have fewest, counted no
+/// further than `enough`.
+struct Faults {
+    int count = 0;
+    std::vector<int> places;
+};
+
+Faults faultsOf(const Field& field, MapView view, float roadHalfWidth, int enough = std::numeric_limits<int>::max(),
+                std::span<const int> start = {}) {
+    std::vector<MapView> seen{view};
+    for (const float part : firstStepParts) seen.push_back(afterFirstStep(field, view, part));
+    std::vector<Rect> bars = field.bars;
+    const std::size_t fixed = bars.size();
+    // Bars that would meet each other count as hiding everything.
+    const auto count = [&](const std::vector<int>& places, int limit) {
+        bars.resize(fixed);
+        for (std::size_t bar = 0; bar < places.size(); ++bar) {
+            const Rect& place = field.choices[bar][places[bar]];
+            if (std::ranges::any_of(bars.begin() + fixed, bars.end(),
+                                    [&](const Rect& other) { return other.overlaps(place); }))
+                return limit;
+            bars.push_back(place);
+        }
+        // A road kept further from the bars also seems to come on further, so the bars are kept from the courses
+        // too.
+        int faults = 0;
+        for (const MapView& each : seen) {
+            for (const float halfWidth : {roadHalfWidth, 0.0f}) {
+                faults = std::max(faults, faultsIn(field, bars, each, halfWidth, limit));
+                if (faults >= limit) return faults;
+            }
+        }
+        return faults;
+    };
+    // Each bar in turn takes the place where the view hides least, while the others stay, until none moves; from the
+    // usual places and from those that suited the last view.
+    Faults fewest{count(std::vector<int>(field.choices.size(), 0), enough), std::vector<int>(field.choices.size(), 0)};
+    if (!start.empty() && fewest.count > 0)
+        if (const int faults = count({start.begin(), start.end()}, std::min(fewest.count, enough));
+            faults < std::min(fewest.count, enough))
+            fewest = {faults, {start.begin(), start.end()}};
+    for (bool moved = true; moved && fewest.count > 0;) {
+        moved = false;
+        for (std::size_t bar = 0; bar < field.choices.size(); ++bar)
+            for (int place = 0; place < std::ssize(field.choices[bar]); ++place) {
+                if (place == fewest.places[bar]) continue;
+                std::vector<int> trial = fewest.places;
+                trial[bar] = place;
+                const int faults = count(trial, std::min(fewest.count, enough));
+                if (faults >= std::min(fewest.count, enough)) continue;
+                fewest = {faults, trial};
+                moved = true;
+                if (fewest.count == 0) return fewest;
+            }
+    }
+    return fewest;
 }
 
 /// Every place that a view of that size may take, nearest to `centre` first.
@@ -112,19 +176,21 @@ std::vector<float> sizesAround(const Field& field, float size) {
 
 }  // namespace
 
-MapView chooseOpeningView(const Field& field, MapView wanted) {
+Opening chooseOpeningView(const Field& field, MapView wanted) {
     const float smallest = std::min(DragObjectZoom::min_CameraZoom, largestSize(field));
-    MapView best = onMap(field, {wanted.centre, std::clamp(wanted.size, smallest, largestSize(field))});
+    Opening best{onMap(field, {wanted.centre, std::clamp(wanted.size, smallest, largestSize(field))}),
+                 std::vector<int>(field.choices.size(), 0)};
     for (const float roadHalfWidth : roadHalfWidths) {
-        int fewest = faultsOf(field, best, roadHalfWidth);
+        Faults fewest = faultsOf(field, best.view, roadHalfWidth);
+        best.places = fewest.places;
         for (const float size : sizesAround(field, wanted.size)) {
-            if (fewest == 0) return best;
+            if (fewest.count == 0) return best;
             for (const Vec2 place : placesFor(field, size, wanted.centre)) {
-                const int faults = faultsOf(field, {place, size}, roadHalfWidth, fewest);
-                if (faults >= fewest) continue;
-                best = {place, size};
+                const Faults faults = faultsOf(field, {place, size}, roadHalfWidth, fewest.count, best.places);
+                if (faults.count >= fewest.count) continue;
+                best = {{place, size}, faults.places};
                 fewest = faults;
-                if (fewest == 0) return best;
+                if (fewest.count == 0) return best;
             }
         }
     }

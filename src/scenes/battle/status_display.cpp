@@ -25,7 +25,7 @@ void alarmAtLostLives(const EngineLevel& level, Object& heart) {
 }
 
 void addStatusBar(EngineLevel& level, Object& topBar) {
-    Object& plate = addPlate(topBar, "Status", bars::statusPlate(), Plate::Bar);
+    Object& plate = addPlate(topBar, "Status", bars::layoutOf(bars::Movable::StatusPlate), Plate::Bar);
     Object& line = addRect(plate, "Line", Layout::fill({16, 4, 18, 12}));
     Image& heart =
         addIcon(line, "Heart", {anchor::left, anchor::left, anchor::centre, {14, 0}, {28, 28}}, "icons/lives");
@@ -38,24 +38,30 @@ void addStatusBar(EngineLevel& level, Object& topBar) {
 }
 
 /// A message on a dark strip that is there only while it has something to say.
-Label& addInfoLine(Object& hud, std::string name, float fromTheTop, const LabelStyle& style) {
-    static constexpr Vec2 room{720, 34};
-    Image& strip = addImage(hud, name + "Strip", Layout::at(anchor::top, {0, -fromTheTop}, room), "ui/tag");
-    Label& label = addLabel(strip.object(), std::move(name), Layout::centred(room), style);
+Label& addInfoLine(Object& hud, std::string name, const Layout& place, const LabelStyle& style) {
+    Image& strip = addImage(hud, name + "Strip", place, "ui/tag");
+    Label& label = addLabel(strip.object(), std::move(name), Layout::centred(bars::infoRoom), style);
     follow(strip.object(), [&strip, &label] {
         strip.setEnabled(label.object().isActive() && !label.text.empty());
-        if (strip.isEnabled()) rectOf(strip.object()).setSizeDelta({label.layout().extent.x + 36, room.y});
+        if (strip.isEnabled())
+            rectOf(strip.object()).setSizeDelta({label.layout().extent.x + bars::infoPadding, bars::infoRoom.y});
     });
     return label;
 }
 
-/// A loaded wave begins paused, which the pause button alone would say too quietly.
+/// A loaded wave begins paused, which the pause button alone would say too quietly. It stands above the tower bar, and
+/// above the wave's strip when that stands there too.
 void addPauseNotice(const EngineLevel& level, Object& hud) {
-    Object& notice = addImage(hud, "Paused", Layout::at(anchor::bottom, {0, 106}, {190, 38}), "ui/tag").object();
+    constexpr float aboveTheTowerBar = 106;
+    Object& notice =
+        addImage(hud, "Paused", Layout::at(anchor::bottom, {0, aboveTheTowerBar}, {190, 38}), "ui/tag").object();
     addIcon(notice, "Glyph", Layout::at(anchor::left, {14, 0}, {22, 22}), "icons/pause", amber);
     translate(addLabel(notice, "Label", Layout::fill({40, 2, 16, 2}), figure), "LABEL_PAUSED");
-    follow(hud, [&level, &notice] {
+    follow(hud, [&level, &notice, &waveInfo = rectOf(*level.label_Info_Wave->object().parent())] {
         notice.setActive(level.isStarted() && level.isPause && !level.isOptions && gameTime().scale == 0);
+        const Layout& strip = waveInfo.layout();
+        const float height = strip.anchorMin.y > 0 ? aboveTheTowerBar : strip.anchoredPosition.y + bars::infoRoom.y + 4;
+        rectOf(notice).setAnchoredPosition({0, height});
     });
 }
 
@@ -90,8 +96,9 @@ void addStatusDisplay(EngineLevel& level, Object& hud) {
     Object& clock = addImage(topBar, "Clock", bars::clock(), "ui/tag").object();
     level.label_Time = addLabel(clock, "Label_Time", Layout::fill(Insets::sides(8, 2)), note);
 
-    level.label_Info_Wave = addInfoLine(hud, "Label_Info_Wave", 54, caption.sized(20));
-    level.label_Info_Air = addInfoLine(hud, "Label_Info_Air", 92, caption.sized(20).tinted(bad));
+    level.label_Info_Wave =
+        addInfoLine(hud, "Label_Info_Wave", bars::layoutOf(bars::Movable::WaveInfo), caption.sized(20));
+    level.label_Info_Air = addInfoLine(hud, "Label_Info_Air", bars::infoStrip(92), caption.sized(20).tinted(bad));
     addPauseNotice(level, hud);
     addFrameRatePanel(level, hud);
     level.label_GameLog = addTesterLamp(hud, "LABEL_GAME_LOG", 8);

@@ -51,7 +51,7 @@ void addKind(EngineStrike& strikes, Object& bar, const std::string& name) {
 
 /// As long as the strikes that the level offers; the shop shows the locked ones.
 Object& addBar(EngineStrike& strikes, Object& hud) {
-    Object& bar = addPlate(hud, "Panel_Strike", bars::strikeBar(), Plate::Bar);
+    Object& bar = addPlate(hud, "Panel_Strike", bars::layoutOf(bars::Movable::StrikeBar), Plate::Bar);
     bar.add<PanelStrikeEvent>();
     follow(bar, [&strikes] {
         for (const auto& [name, button] : strikes.Dictionary_StrikeButtonList)

@@ -49,7 +49,7 @@ void addBuyButton(EngineTower& towers, Object& bar, int index) {
 }
 
 Object& addBuyBar(EngineTower& towers, Object& hud) {
-    Object& bar = skin::addPlate(hud, "Panel_Down_Towers", bars::buyBar(), skin::Plate::Bar);
+    Object& bar = skin::addPlate(hud, "Panel_Down_Towers", bars::layoutOf(bars::Movable::TowerBar), skin::Plate::Bar);
     for (int index = 0; index < std::ssize(EngineTower::towersByKey); ++index) addBuyButton(towers, bar, index);
     return bar;
 }
@@ -156,14 +156,16 @@ Object& addTowerPanel(EngineTower& towers, Object& hud) {
     return panel;
 }
 
-/// The places that the tower panel may take, best first: at the right, or at the left beside the strike bar; in the
-/// middle, high or low.
-std::vector<Layout> panelPlaces(Vec2 size) {
-    const float besideStrikes = bars::placeIn(bars::strikeBar(), Rect::at({0, 0}, {0, 0})).max.x + 4;
+/// The places that the tower panel may take, best first: at the right, or at the left, beside the strike bar when it
+/// stands at that side; in the middle, high or low.
+std::vector<Layout> panelPlaces(Vec2 size, bool strikesAtRight) {
+    const float besideStrikes =
+        bars::placeIn(bars::layoutOf(bars::Movable::StrikeBar), Rect::at({0, 0}, {0, 0})).max.x + 4;
     const float belowTop = -bars::placeIn(bars::hideButton(), Rect::at({0, 0}, {0, 0})).min.y + 6;
     const float aboveBottom = bars::placeIn(bars::waveButton(), Rect::at({0, 0}, {0, 0})).max.y + 6;
     std::vector<Layout> places;
-    for (const auto& [side, inwards] : {std::pair{1.0f, 0.0f}, std::pair{0.0f, besideStrikes}})
+    for (const auto& [side, inwards] :
+         {std::pair{1.0f, strikesAtRight ? besideStrikes : 0}, std::pair{0.0f, strikesAtRight ? 0 : besideStrikes}})
         for (const auto& [height, upwards] :
              {std::pair{0.5f, 18.0f}, std::pair{1.0f, -belowTop}, std::pair{0.0f, aboveBottom}})
             places.push_back(Layout::at({side, height}, {side > 0 ? -inwards : inwards, upwards}, size));
@@ -216,7 +218,8 @@ void placeTowerPanel(EngineTower& towers, EngineLevel& level, Object& hud) {
                // The panel may be sliding in, and goes on from the same distance.
                const Vec2 sliding = panel.anchoredPosition() - placed.anchoredPosition;
                int fewest = std::numeric_limits<int>::max();
-               for (const Layout& place : panelPlaces(panel.size())) {
+               const bool strikesAtRight = rectOf(*level.Panel_Strike).layout().anchorMin.x > 0.5f;
+               for (const Layout& place : panelPlaces(panel.size(), strikesAtRight)) {
                    const Rect local = bars::placeIn(place, Rect::at({0, 0}, rectOf(hud).size()));
                    const int hidden =
                        hiddenUnder({screen.min + local.min * scale, screen.min + local.max * scale}, level, *shownFor);
