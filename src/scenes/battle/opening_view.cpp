@@ -130,19 +130,33 @@ Faults faultsOf(const Field& field, MapView view, float roadHalfWidth, int enoug
         if (const int faults = count({start.begin(), start.end()}, std::min(fewest.count, enough));
             faults < std::min(fewest.count, enough))
             fewest = {faults, {start.begin(), start.end()}};
+    const auto tryPlaces = [&](std::vector<int> trial) {
+        if (trial == fewest.places) return false;
+        const int faults = count(trial, std::min(fewest.count, enough));
+        if (faults >= std::min(fewest.count, enough)) return false;
+        fewest = {faults, std::move(trial)};
+        return true;
+    };
+    const std::size_t movable = field.choices.size();
     for (bool moved = true; moved && fewest.count > 0;) {
         moved = false;
-        for (std::size_t bar = 0; bar < field.choices.size(); ++bar)
-            for (int place = 0; place < std::ssize(field.choices[bar]); ++place) {
-                if (place == fewest.places[bar]) continue;
+        for (std::size_t bar = 0; bar < movable && fewest.count > 0; ++bar)
+            for (int place = 0; place < std::ssize(field.choices[bar]) && fewest.count > 0; ++place) {
                 std::vector<int> trial = fewest.places;
                 trial[bar] = place;
-                const int faults = count(trial, std::min(fewest.count, enough));
-                if (faults >= std::min(fewest.count, enough)) continue;
-                fewest = {faults, trial};
-                moved = true;
-                if (fewest.count == 0) return fewest;
+                moved |= tryPlaces(std::move(trial));
             }
+        // Where no bar alone can do better in a view that would be the best yet, two move at once.
+        if (moved || fewest.count == 0 || fewest.count >= enough) continue;
+        for (std::size_t first = 0; first < movable && !moved; ++first)
+            for (std::size_t second = first + 1; second < movable && !moved; ++second)
+                for (int one = 0; one < std::ssize(field.choices[first]) && !moved; ++one)
+                    for (int other = 0; other < std::ssize(field.choices[second]) && !moved; ++other) {
+                        std::vector<int> trial = fewest.places;
+                        trial[first] = one;
+                        trial[second] = other;
+                        moved = tryPlaces(std::move(trial));
+                    }
     }
     return fewest;
 }
@@ -174,25 +188,45 @@ std::vector<float> sizesAround(const Field& field, float size) {
     return sizes;
 }
 
+/// Whether the view, and the views after the camera's first step, show every road's end.
+bool showsTheEnds(const Field& field, MapView view) {
+    const auto shows = [&](MapView seen) {
+        const Vec2 extent = 2.0f * halfExtent(field, seen.size);
+        const Rect within{Vec2(endMargin) / extent, Vec2(1) - Vec2(endMargin) / extent};
+        return std::ranges::all_of(field.courses, [&](const std::vector<Vec2>& course) {
+            return within.contains((course.back() - seen.centre) / extent + 0.5f);
+        });
+    };
+    return shows(view) &&
+           std::ranges::all_of(firstStepParts, [&](float part) { return shows(afterFirstStep(field, view, part)); });
+}
+
 }  // namespace
 
 Opening chooseOpeningView(const Field& field, MapView wanted) {
     const float smallest = std::min(DragObjectZoom::min_CameraZoom, largestSize(field));
-    Opening best{onMap(field, {wanted.centre, std::clamp(wanted.size, smallest, largestSize(field))}),
-                 std::vector<int>(field.choices.size(), 0)};
+    const MapView usual = onMap(field, {wanted.centre, std::clamp(wanted.size, smallest, largestSize(field))});
+    // The bars matter only in the views that show every road's end, nearest first.
+    std::vector<MapView> views;
+    if (showsTheEnds(field, usual)) views.push_back(usual);
+    for (const float size : sizesAround(field, wanted.size))
+        for (const Vec2 place : placesFor(field, size, wanted.centre))
+            if (showsTheEnds(field, {place, size})) views.push_back({place, size});
+    Opening best{usual, std::vector<int>(field.choices.size(), 0)};
+    if (views.empty()) return best;
+
+    best.view = views.front();
     for (const float roadHalfWidth : roadHalfWidths) {
-        Faults fewest = faultsOf(field, best.view, roadHalfWidth);
+        Faults fewest = faultsOf(field, best.view, roadHalfWidth, std::numeric_limits<int>::max(), best.places);
         best.places = fewest.places;
-        for (const float size : sizesAround(field, wanted.size)) {
+        for (const MapView& view : views) {
             if (fewest.count == 0) return best;
-            for (const Vec2 place : placesFor(field, size, wanted.centre)) {
-                const Faults faults = faultsOf(field, {place, size}, roadHalfWidth, fewest.count, best.places);
-                if (faults.count >= fewest.count) continue;
-                best = {{place, size}, faults.places};
-                fewest = faults;
-                if (fewest.count == 0) return best;
-            }
+            const Faults faults = faultsOf(field, view, roadHalfWidth, fewest.count, best.places);
+            if (faults.count >= fewest.count) continue;
+            best = {view, faults.places};
+            fewest = faults;
         }
+        if (fewest.count == 0) return best;
     }
     return best;
 }
