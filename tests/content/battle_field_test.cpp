@@ -107,8 +107,6 @@ TEST_P(OpeningView, ShowsEveryRoadEndAndNoRoadUnderABarWithEveryStrikeHeld) {
         holdEveryStrike(game);
         game.wait(0.5f);
         const std::vector<std::string> hidden = hiddenInOpeningView(game);
-        if (const char* shots = std::getenv("EMBER_FIELD_SHOTS"))
-            game.screenshot(fmt::format("{}/{}-{}x{}.png", shots, GetParam(), shape.x, shape.y));
         EXPECT_EQ(hidden.size(), 0u) << fmt::format("{}", fmt::join(hidden | std::views::take(8), "\n"));
     }
 }

@@ -116,10 +116,9 @@ Faults faultsOf(const Field& field, MapView view, float roadHalfWidth, int enoug
         // too.
         int faults = 0;
         for (const MapView& each : seen) {
-            for (const float halfWidth : {roadHalfWidth, 0.0f}) {
-                faults = std::max(faults, faultsIn(field, bars, each, halfWidth, limit));
-                if (faults >= limit) return faults;
-            }
+            faults = std::max(faults, faultsIn(field, bars, each, roadHalfWidth, limit));
+            if (roadHalfWidth > 0 && faults < limit) faults = std::max(faults, faultsIn(field, bars, each, 0, limit));
+            if (faults >= limit) return faults;
         }
         return faults;
     };
