@@ -49,7 +49,7 @@ inline Layout infoStrip(float fromTheTop) {
 
 /// The bars that stand wherever they hide no road in a level's opening view: the status plate and the tower bar in the
 /// middle or to a side, the strike bar at the left or the right, in the middle, high or low, and the wave's strip
-/// below the status plate, above the tower bar or beside the status plate.
+/// below the status plate, above the tower bar, or in the top or the bottom row beside them.
 enum class Movable { StatusPlate, TowerBar, StrikeBar, WaveInfo };
 inline constexpr std::array movables{Movable::StatusPlate, Movable::TowerBar, Movable::StrikeBar, Movable::WaveInfo};
 /// How many places it may take.
@@ -63,8 +63,9 @@ struct Arrangement {
     int operator[](Movable bar) const { return places[static_cast<std::size_t>(bar)]; }
 };
 
-/// A road that comes onto the screen is still coming on while it runs this close to the screen's edge: no bar stands
-/// further from the edge than this, and a road seen between a bar and the edge has not yet come into the field.
+/// A road that comes onto the screen is still coming on while it runs this close to the screen's edge: the bars along
+/// the edges stand no further from it than this, and a road seen between such a bar and the edge has not yet come into
+/// the field.
 inline constexpr float entryBand = 18;
 
 /// Where a layout puts a rectangle within its parent's.

@@ -110,7 +110,9 @@ void arrangeOpening(EngineLevel& level, const LevelPlan& plan, const DataLevel& 
             std::vector<int>& fitting = places.emplace_back(bar, std::vector<int>()).second;
             std::vector<Rect>& choices = field.choices.emplace_back();
             for (int place = 0; place < bars::placesOf(bar); ++place)
-                if (const Rect rect = onScreen(sizedLayoutOf(bar, place, buttons)); clearOfTheBars(rect)) {
+                if (const Rect rect = onScreen(sizedLayoutOf(bar, place, buttons));
+                    clearOfTheBars(rect) || (place == bars::placesOf(bar) - 1 && fitting.empty())) {
+                    // On a screen too small for all of it, it keeps its last place.
                     fitting.push_back(place);
                     choices.push_back(rect);
                 }
