@@ -58,6 +58,9 @@ public:
     float CurrentlevelDifficultyValue = 1;
     const OrderedMap<std::string, std::string>* Dictionary_Lang = nullptr;
     Ref<Camera> CameraMain;
+    /// Chooses the level's opening view and where the bars that may move stand, once the records tell which strikes
+    /// the level offers; given by the scene.
+    std::function<void()> arrangeOpening;
     /// May be missing.
     Ref<CameraEffectSnake> cameraEffectSnake;
     Vec2 shadowVector{0};

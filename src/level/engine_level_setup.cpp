@@ -141,6 +141,7 @@ void EngineLevel::openLevel() {
     Managers::isGameWork();
 
     // A saved wave overrides this opening, which thus also stands when the save turns out to be missing or unsound.
+    if (arrangeOpening) arrangeOpening();
     ShowPanels(true);
     CameraMain->object().setPosition(Managers::dataLevel->CameraDefaultPosition);
     CameraMain->orthographicSize = Managers::dataLevel->CameraDefaultSize;

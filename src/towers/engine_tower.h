@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -61,6 +62,8 @@ public:
     std::vector<std::uint8_t> BitsGridByteArray;
     /// The panels that lie over the map.
     std::vector<Ref<Image>> ImageUIPanel;
+    /// Where the bars stand on the screen, in pixels, whether they are shown or not: no tower is built under one.
+    std::function<std::vector<Rect>()> barsOnScreen;
 
     void InitGridMap();
     /// Whether a cell is set. Only the cell's number is bounded: an x beyond a row's end reads the next row.
@@ -70,6 +73,8 @@ public:
     bool canStand(Vec2 position, float baseRadius, const Tower* ignored = nullptr) const;
     /// The same for a tower where it is, and off the panels if asked; colours the tower's rings by the answer.
     bool CheckSetTowerOnMap(Tower* tower, bool isCheckPanel);
+    /// Whether a footprint at that point of the map would lie under a bar in the present view.
+    bool isUnderBar(Vec2 position, float baseRadius) const;
     /// Any panel that is shown, and the strike bar and the buy bar alone.
     bool isAnyPanelUnderPointer() const;
     bool isWeaponBarUnderPointer() const;

@@ -4,9 +4,11 @@
 #include "core/data_manager.h"
 #include "core/managers.h"
 #include "engine/input/input.h"
+#include "engine/render/camera.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
+#include "level/engine_level.h"
 #include "towers/engine_tower.h"
 #include "towers/tower.h"
 
@@ -54,10 +56,19 @@ bool EngineTower::isOnGround(Vec2 centre, float radius) const {
 
 bool EngineTower::CheckSetTowerOnMap(Tower* tower, bool isCheckPanel) {
     if (!tower || !Managers::dataLevel) return false;
-    const bool fits =
-        !(isCheckPanel && isPointerOverPanel()) && canStand(tower->VirtualPosition, tower->baseRadius(), tower);
+    const bool fits = !(isCheckPanel && isPointerOverPanel()) &&
+                      canStand(tower->VirtualPosition, tower->baseRadius(), tower) &&
+                      !isUnderBar(tower->VirtualPosition, tower->baseRadius());
     tower->setTowerRadiusColor(fits ? Tower::radarSuccess : Tower::radarError);
     return fits;
+}
+
+bool EngineTower::isUnderBar(Vec2 position, float baseRadius) const {
+    if (!barsOnScreen || !Managers::engineLevel || !Managers::engineLevel->CameraMain) return false;
+    const Camera& camera = *Managers::engineLevel->CameraMain;
+    const Rect footprint =
+        Rect::around(camera.worldToScreen(position), Vec2(2 * baseRadius * camera.view().pixelsPerUnit));
+    return std::ranges::any_of(barsOnScreen(), [&](const Rect& bar) { return bar.overlaps(footprint); });
 }
 
 bool EngineTower::isPointerOverPanel() const {

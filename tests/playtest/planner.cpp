@@ -26,7 +26,9 @@ Planner::Planner(const Player& player, const Survey& survey) : player_(player), 
         Prospects& prospects = prospectsByKind_.emplace_back();
         for (const Vec2 site : survey.sites) {
             const auto fits = [&](float offset) {
-                return Managers::engineTower->canStand(site + offset, figures.footprint + clearance);
+                const float footprint = figures.footprint + clearance;
+                return Managers::engineTower->canStand(site + offset, footprint) &&
+                       !Managers::engineTower->isUnderBar(site + offset, footprint);
             };
             if (fits(clearance) && fits(-clearance)) prospects.emplace_back(figures, site, survey);
         }

@@ -37,7 +37,9 @@ public:
         const TowerFigures& wanted = *random_.pick(affordable);
         const Vec2 site = random_.pick(sites_);
         std::erase(sites_, site);
-        if (Managers::engineTower->canStand(site, wanted.footprint)) player_.build(wanted.kind, site);
+        if (Managers::engineTower->canStand(site, wanted.footprint) &&
+            !Managers::engineTower->isUnderBar(site, wanted.footprint))
+            player_.build(wanted.kind, site);
         return true;
     }
 

@@ -7,6 +7,7 @@
 #include "core/widgets/button_data.h"
 #include "engine/render/camera.h"
 #include "engine/render/line_renderer.h"
+#include "engine/ui/rect_transform.h"
 #include "level/camera/drag_object.h"
 #include "towers/tower_range.h"
 #include "towers/weapons/weapon.h"
@@ -82,6 +83,34 @@ TEST(Buying, ADraggedTowerIsRefusedOnTheRoadAndPaidForWhenPlaced) {
     EXPECT_EQ(range.level().GetMoney(), 0);
     EXPECT_FALSE(towers.canBuy("TOWER_MACHINE_GUN"));
     EXPECT_FALSE(Managers::dataLevel->SpriteGrid->isActive());
+}
+
+TEST(Buying, NoTowerStandsWhereABarWillCoverItEvenWhileTheBarsAreHidden) {
+    TowerRange range;
+    EngineTower& towers = range.towers();
+    const float pixelsPerUnit = range.level().CameraMain->view().pixelsPerUnit;
+    const Rect bar = rectOf(*range.level().Panel_Down_Towers).worldBounds();
+    // Whether a laser tower dragged so many footprints above the tower bar is refused.
+    const auto refusedAbove = [&](float footprints) {
+        range.press(range.centreOf("TOWER_LAZER"));
+        const float footprint = 2 * towers.selectedTower->baseRadius() * pixelsPerUnit;
+        range.moveTo({bar.centre().x, bar.max.y + footprints * footprint});
+        const bool refused = towers.selectedTower->radarLine->startColor == Tower::radarError;
+        range.release();
+        range.wait(0.5f);
+        return refused;
+    };
+    // A quarter of it would stand under the bar.
+    EXPECT_TRUE(refusedAbove(0.25f));
+    EXPECT_TRUE(towers.towers().empty());
+    EXPECT_FALSE(refusedAbove(1.5f));
+    EXPECT_EQ(towers.towers().size(), 1u);
+
+    range.level().PanelWeaponShowHide();
+    range.wait(1);
+    range.moveTo(bar.centre());
+    range.tapKey(Key::Digit3);
+    EXPECT_EQ(towers.towers().size(), 1u);
 }
 
 TEST(Buying, LettingGoOverTheBarBuildsNothing) {

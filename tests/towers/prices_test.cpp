@@ -70,6 +70,9 @@ TEST(TowerPrices, EveryKindSellsForNoMoreThanItsBuildAndUpgradesCost) {
                 << "stage " << stage;
             for (Bought& it : bought) {
                 SCOPED_TRACE(fmt::format("{} at stage {}", it.kind, stage));
+                // The last tower's panel may stand over this one, as it keeps clear of its own tower only.
+                towers.rightPanelHide();
+                game.wait(0.4f);
                 game.clickAt(game.onScreen(it.at));
                 game.wait(0.4f);
                 ASSERT_EQ(towers.selectedTower.get(), it.tower.get());

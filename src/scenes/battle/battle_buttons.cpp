@@ -1,6 +1,7 @@
 #include "engine/scene/scene.h"
 #include "level/engine_level.h"
 #include "level/paths/button_clear_path_unit_enemy.h"
+#include "scenes/battle/battle_bars.h"
 #include "scenes/battle/battle_screen.h"
 #include "scenes/battle/follow.h"
 #include "scenes/skin.h"
@@ -47,12 +48,11 @@ Button& addOptionsButton(EngineLevel& level, Object& bar, const Layout& layout) 
 void addBottomBar(EngineLevel& level, Object& hud) {
     Object& bar = addRect(hud, "Panel_Down");
     level.Panel_Down = bar;
-    level.buttonPause = addPauseButton(level, bar, Layout::at(anchor::bottomLeft, {10, 10}, {66, 66}));
-    level.buttonSpeed = addSpeedButton(level, bar, Layout::at(anchor::bottomLeft, {84, 10}, {66, 66}));
-    level.buttonWave = addWaveButton(level, bar, Layout::at(anchor::bottomRight, {-10, 10}, {92, 92}));
+    level.buttonPause = addPauseButton(level, bar, bars::pauseButton());
+    level.buttonSpeed = addSpeedButton(level, bar, bars::speedButton());
+    level.buttonWave = addWaveButton(level, bar, bars::waveButton());
 
-    Object& shop =
-        addButton(bar, "Button_Shop", Layout::at(anchor::bottomRight, {-110, 10}, {96, 66}), {.captionSize = 0}).object;
+    Object& shop = addButton(bar, "Button_Shop", bars::shopButton(), {.captionSize = 0}).object;
     addIcon(shop, "Glyph", fromTop(8, 30), "icons/shop", text);
     level.label_ButtonShop = addLabel(shop, "Label", fromBottom(8, 20, 5), caption.sized(16));
 }
@@ -70,8 +70,8 @@ void addOptionsBar(EngineLevel& level, Object& hud) {
 
 void addHideButton(EngineLevel& level, Object& hud) {
     const ButtonParts parts =
-        addButton(hud, "Button_HideMenu", Layout::at(anchor::topRight, {-8, -6}, {52, 52}),
-                  {.glyph = "icons/bars_hide", .captionSize = 0}, [&] { level.PanelWeaponShowHide(); });
+        addButton(hud, "Button_HideMenu", bars::hideButton(), {.glyph = "icons/bars_hide", .captionSize = 0},
+                  [&] { level.PanelWeaponShowHide(); });
     follow(parts.object, [&level, &glyph = *parts.glyph, hide = parts.glyph->sprite,
                           show = loadSprite("icons/bars_show")] { glyph.sprite = level.isPanelShow ? hide : show; });
 }
@@ -80,7 +80,7 @@ void addHideButton(EngineLevel& level, Object& hud) {
 
 void addBattleButtons(EngineLevel& level, Object& hud) {
     loadLooks(level);
-    level.buttonOptions = addOptionsButton(level, *level.Panel_Up, Layout::at(anchor::topRight, {-66, -6}, {52, 52}));
+    level.buttonOptions = addOptionsButton(level, *level.Panel_Up, bars::optionsButton());
     addBottomBar(level, hud);
     addOptionsBar(level, hud);
     addHideButton(level, hud);

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <memory>
+
 #include "engine/ui/rect_transform.h"
+#include "scenes/battle/battle_bars.h"
 
 namespace ember {
 
@@ -8,8 +11,10 @@ class EngineAudio;
 class EngineLevel;
 class Object;
 
-/// Adds the whole screen and binds it to the level.
-void addBattleScreen(EngineLevel& level, EngineAudio& audio);
+/// Adds the whole screen and binds it to the level, with the bars that may move where the arrangement has them.
+void addBattleScreen(EngineLevel& level, EngineAudio& audio, std::shared_ptr<const bars::Arrangement> arrangement);
+/// Moves the bars that may move to where the arrangement has them.
+void placeTheBars(const EngineLevel& level, const bars::Arrangement& arrangement);
 
 /// Where the options and the saved waves lie, with room for a verdict above them.
 inline Layout battleDialog() {
@@ -18,7 +23,7 @@ inline Layout battleDialog() {
 
 // Its pieces, from the bottom up.
 
-/// The status bar, the lines under it and the frame rate.
+/// The status bar, the strips that tell what goes on and the frame rate.
 void addStatusDisplay(EngineLevel& level, Object& hud);
 /// The buttons of the top, bottom and options bars, and the one that hides the bars.
 void addBattleButtons(EngineLevel& level, Object& hud);

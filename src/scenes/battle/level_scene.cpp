@@ -1,16 +1,22 @@
 #include "scenes/battle/level_scene.h"
 
 #include "core/data_level.h"
+#include "core/data_manager.h"
 #include "core/managers.h"
 #include "engine/device/screen.h"
 #include "engine/scene/scene.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/label.h"
 #include "level/engine_audio.h"
 #include "level/engine_level.h"
 #include "level/paths/path_level.h"
+#include "scenes/battle/battle_bars.h"
 #include "scenes/battle/battle_screen.h"
 #include "scenes/battle/enemy_templates.h"
 #include "scenes/battle/level_audio.h"
 #include "scenes/battle/level_map.h"
+#include "scenes/battle/opening_view.h"
+#include "scenes/battle/strike_templates.h"
 #include "scenes/data_manager_template.h"
 
 namespace ember {
@@ -28,6 +34,97 @@ Manager& addManager(const char* name) {
 float openingViewSize(const LevelPlan& plan) {
     const float narrowness = std::max(16.0f / 9 / screen().aspect(), 1.0f);
     return std::min(plan.cameraSize * narrowness, plan.size.y / 2);
+}
+
+/// The strike buttons that the level shows: those that it offers, or all of them while it has no record.
+int strikeButtonsOf(const std::string& level) {
+    const auto& records = Managers::dataManager->Dictionary_LevelData;
+    const auto record = records.find(level);
+    if (record == records.end()) return static_cast<int>(aimedStrikes.size());
+    const auto& offered = record->second.AvailableStrike;
+    return static_cast<int>(std::ranges::count_if(
+        aimedStrikes, [&](const char* name) { return std::ranges::find(offered, name) != offered.end(); }));
+}
+
+/// The interface's screen, in its units, which it fills at its scale.
+Vec2 canvasSize() {
+    const Vec2 pixels = screen().size;
+    return pixels / std::min(pixels.x / Canvas::referenceSize.x, pixels.y / Canvas::referenceSize.y);
+}
+
+/// Where a bar stands, as fractions of the screen.
+Rect onScreen(const Rect& bar) {
+    return {bar.min / canvasSize(), bar.max / canvasSize()};
+}
+Rect onScreen(const Layout& bar) {
+    return onScreen(bars::placeIn(bar, Rect::at({0, 0}, canvasSize())));
+}
+
+/// The roads' courses.
+std::vector<std::vector<Vec2>> coursesOf(const DataLevel& data) {
+    std::vector<std::vector<Vec2>> courses;
+    constexpr int samples = 1000;
+    for (const Ref<PathLevel>& road : data.ListPathLevel) {
+        road->Init();
+        for (int lane = 0; lane < road->points2DCount; ++lane) {
+            std::vector<Vec2>& course = courses.emplace_back();
+            for (int step = 0; step <= samples; ++step)
+                course.push_back(road->GetPoint(static_cast<float>(step) / samples, lane));
+        }
+    }
+    return courses;
+}
+
+/// A movable bar's layout, the wave's strip as wide as the text that it shows first.
+Layout sizedLayoutOf(bars::Movable bar, int place, int strikeButtons) {
+    Layout layout = bars::layoutOf(bar, place, strikeButtons);
+    const EngineLevel& level = *Managers::engineLevel;
+    if (bar != bars::Movable::WaveInfo || !level.Dictionary_Lang) return layout;
+    // What it says until the first wave is called.
+    const auto first = level.Dictionary_Lang->find("PRESS_BUTTON_NEXT_WAVE");
+    if (first == level.Dictionary_Lang->end()) return layout;
+    const TextLayout text = layOutText(first->second, level.label_Info_Wave->style, Rect::at({0, 0}, bars::infoRoom));
+    layout.sizeDelta.x = std::min(text.extent.x + bars::infoPadding, bars::infoRoom.x);
+    return layout;
+}
+
+/// Opens the level where the designer would have it, moved until the roads show clear of the bars, and puts the bars
+/// that may move where they hide none of them.
+void arrangeOpening(EngineLevel& level, const LevelPlan& plan, const DataLevel& data,
+                    std::shared_ptr<bars::Arrangement> arrangement) {
+    level.arrangeOpening = [courses = coursesOf(data), mapSize = plan.size,
+                            wanted = MapView{plan.cameraPosition, openingViewSize(plan)}, arrangement] {
+        Field field{.courses = courses,
+                    .entryBand = Vec2(bars::entryBand) / canvasSize(),
+                    .mapSize = mapSize,
+                    .aspect = screen().aspect()};
+        for (const Rect& bar : bars::fixedBarPlaces(canvasSize())) field.bars.push_back(onScreen(bar));
+        // A place where a bar would meet one that stands still, as the strike bar at a side too low for it, is none.
+        const auto clearOfTheBars = [&](const Rect& place) {
+            return std::ranges::none_of(field.bars, [&](const Rect& bar) { return bar.overlaps(place); });
+        };
+        const int buttons = strikeButtonsOf(Managers::engineLevel->CurrentLevelName);
+        std::vector<std::pair<bars::Movable, std::vector<int>>> places;
+        for (const bars::Movable bar : bars::movables) {
+            if (bar == bars::Movable::StrikeBar && buttons == 0) continue;
+            std::vector<int>& fitting = places.emplace_back(bar, std::vector<int>()).second;
+            std::vector<Rect>& choices = field.choices.emplace_back();
+            for (int place = 0; place < bars::placesOf(bar); ++place)
+                if (const Rect rect = onScreen(sizedLayoutOf(bar, place, buttons));
+                    clearOfTheBars(rect) || (place == bars::placesOf(bar) - 1 && fitting.empty())) {
+                    // On a screen too small for all of it, it keeps its last place.
+                    fitting.push_back(place);
+                    choices.push_back(rect);
+                }
+        }
+
+        const Opening opening = chooseOpeningView(field, wanted);
+        Managers::dataLevel->CameraDefaultPosition = opening.view.centre;
+        Managers::dataLevel->CameraDefaultSize = opening.view.size;
+        for (std::size_t bar = 0; bar < places.size(); ++bar)
+            arrangement->places[static_cast<std::size_t>(places[bar].first)] = places[bar].second[opening.places[bar]];
+        placeTheBars(*Managers::engineLevel, *arrangement);
+    };
 }
 
 DataLevel& addLevelData(const LevelPlan& plan) {
@@ -74,7 +171,9 @@ void buildLevel(const LevelPlan& plan) {
 
     addMap(plan, data, level);
     addSounds(audio);
-    addBattleScreen(level, audio);
+    const auto arrangement = std::make_shared<bars::Arrangement>();
+    addBattleScreen(level, audio, arrangement);
+    arrangeOpening(level, plan, data, arrangement);
     addEnemies(level);
 }
 

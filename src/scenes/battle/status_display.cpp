@@ -4,6 +4,7 @@
 #include "engine/render/animation.h"
 #include "engine/scene/scene.h"
 #include "level/engine_level.h"
+#include "scenes/battle/battle_bars.h"
 #include "scenes/battle/battle_screen.h"
 #include "scenes/battle/follow.h"
 #include "scenes/skin.h"
@@ -27,8 +28,7 @@ void alarmAtLostLives(const EngineLevel& level, Object& heart) {
 }
 
 void addStatusBar(EngineLevel& level, Object& topBar) {
-    // The plate's upper edge lies beyond the screen's.
-    Object& plate = addPlate(topBar, "Status", Layout::at(anchor::top, {0, 12}, {520, 58}), Plate::Bar);
+    Object& plate = addPlate(topBar, "Status", bars::layoutOf(bars::Movable::StatusPlate), Plate::Bar);
     Object& line = addRect(plate, "Line", Layout::fill({16, 4, 18, 12}));
     Image& heart =
         addIcon(line, "Heart", {anchor::left, anchor::left, anchor::centre, {14, 0}, {28, 28}}, "icons/lives");
@@ -41,13 +41,13 @@ void addStatusBar(EngineLevel& level, Object& topBar) {
 }
 
 /// A message on a dark strip that is there only while it has something to say.
-Label& addInfoLine(Object& hud, std::string name, float fromTheTop, const LabelStyle& style) {
-    static constexpr Vec2 room{900, 34};
-    Image& strip = addImage(hud, name + "Strip", Layout::at(anchor::top, {0, -fromTheTop}, room), "ui/tag");
-    Label& label = addLabel(strip.object(), std::move(name), Layout::centred(room), style);
+Label& addInfoLine(Object& hud, std::string name, const Layout& place, const LabelStyle& style) {
+    Image& strip = addImage(hud, name + "Strip", place, "ui/tag");
+    Label& label = addLabel(strip.object(), std::move(name), Layout::centred(bars::infoRoom), style);
     follow(strip.object(), [&strip, &label] {
         strip.setEnabled(label.object().isActive() && !label.text.empty());
-        if (strip.isEnabled()) rectOf(strip.object()).setSizeDelta({label.layout().extent.x + 36, room.y});
+        if (strip.isEnabled())
+            rectOf(strip.object()).setSizeDelta({label.layout().extent.x + bars::infoPadding, bars::infoRoom.y});
     });
     return label;
 }
@@ -68,15 +68,23 @@ void markBuildHints(const EngineLevel& level, Object& hud) {
         if (std::exchange(marked, level.buildHintsShown) == level.buildHintsShown) return;
         (level.label_Info_Hint->text.empty() ? wave : hint)->play();
     });
+    // The hint stands where the wave's strip stands, and says more than what that may be saying at the time.
+    follow(hud, [&level] { level.label_Info_Wave->setEnabled(level.label_Info_Hint->text.empty()); });
 }
 
-/// A loaded wave begins paused, which the pause button alone would say too quietly.
+/// A loaded wave begins paused, which the pause button alone would say too quietly. It stands above the tower bar, and
+/// above the wave's strip when that stands there too.
 void addPauseNotice(const EngineLevel& level, Object& hud) {
-    Object& notice = addImage(hud, "Paused", Layout::at(anchor::bottom, {0, 106}, {190, 38}), "ui/tag").object();
+    constexpr float aboveTheTowerBar = 106;
+    Object& notice =
+        addImage(hud, "Paused", Layout::at(anchor::bottom, {0, aboveTheTowerBar}, {190, 38}), "ui/tag").object();
     addIcon(notice, "Glyph", Layout::at(anchor::left, {14, 0}, {22, 22}), "icons/pause", amber);
     translate(addLabel(notice, "Label", Layout::fill({40, 2, 16, 2}), figure), "LABEL_PAUSED");
-    follow(hud, [&level, &notice] {
+    follow(hud, [&level, &notice, &waveInfo = rectOf(*level.label_Info_Wave->object().parent())] {
         notice.setActive(level.isStarted() && level.isPause && !level.isOptions && gameTime().scale == 0);
+        const Layout& strip = waveInfo.layout();
+        const float height = strip.anchorMin.y > 0 ? aboveTheTowerBar : strip.anchoredPosition.y + bars::infoRoom.y + 4;
+        rectOf(notice).setAnchoredPosition({0, height});
     });
 }
 
@@ -108,12 +116,14 @@ void addStatusDisplay(EngineLevel& level, Object& hud) {
     Object& topBar = addRect(hud, "Panel_Up");
     level.Panel_Up = topBar;
     addStatusBar(level, topBar);
-    Object& clock = addImage(topBar, "Clock", Layout::at(anchor::topRight, {-126, -17}, {96, 30}), "ui/tag").object();
+    Object& clock = addImage(topBar, "Clock", bars::clock(), "ui/tag").object();
     level.label_Time = addLabel(clock, "Label_Time", Layout::fill(Insets::sides(8, 2)), note);
 
-    level.label_Info_Wave = addInfoLine(hud, "Label_Info_Wave", 54, caption.sized(20));
-    level.label_Info_Air = addInfoLine(hud, "Label_Info_Air", 92, caption.sized(20).tinted(bad));
-    level.label_Info_Hint = addInfoLine(hud, "Label_Info_Hint", 130, caption.sized(20).tinted(amber));
+    level.label_Info_Wave =
+        addInfoLine(hud, "Label_Info_Wave", bars::layoutOf(bars::Movable::WaveInfo), caption.sized(20));
+    level.label_Info_Air = addInfoLine(hud, "Label_Info_Air", bars::infoStrip(92), caption.sized(20).tinted(bad));
+    level.label_Info_Hint =
+        addInfoLine(hud, "Label_Info_Hint", bars::layoutOf(bars::Movable::WaveInfo), caption.sized(20).tinted(amber));
     markBuildHints(level, hud);
     addPauseNotice(level, hud);
     addFrameRatePanel(level, hud);

@@ -1,6 +1,7 @@
 #include "core/widgets/button_data.h"
 #include "engine/scene/scene.h"
 #include "level/engine_level.h"
+#include "scenes/battle/battle_bars.h"
 #include "scenes/battle/battle_screen.h"
 #include "scenes/battle/follow.h"
 #include "scenes/battle/strike_templates.h"
@@ -50,16 +51,16 @@ void addKind(EngineStrike& strikes, Object& bar, const std::string& name) {
 
 /// As long as the strikes that the level offers; the shop shows the locked ones.
 Object& addBar(EngineStrike& strikes, Object& hud) {
-    Object& bar = addPlate(hud, "Panel_Strike", Layout::at(anchor::left, {-4, 14}, {78, 0}), Plate::Bar);
+    Object& bar = addPlate(hud, "Panel_Strike", bars::layoutOf(bars::Movable::StrikeBar), Plate::Bar);
     bar.add<PanelStrikeEvent>();
     follow(bar, [&strikes] {
         for (const auto& [name, button] : strikes.Dictionary_StrikeButtonList)
             button.btnData->object().setActive(!button.btnData->isLock);
     });
     auto& grid = bar.add<GridLayout>();
-    grid.cellSize = {64, 60};
-    grid.spacing = {0, 2};
-    grid.padding = {8, 7, 6, 6};
+    grid.cellSize = bars::strikeCell;
+    grid.spacing = {0, bars::strikeGap};
+    grid.padding = bars::strikePadding;
     grid.fitsHeight = true;
     return bar;
 }

@@ -1,14 +1,22 @@
 #include "scenes/battle/tower_controls.h"
 
+#include "core/data_level.h"
+#include "core/managers.h"
 #include "core/widgets/button_data.h"
+#include "engine/render/camera.h"
 #include "engine/scene/scene.h"
 #include "engine/text/culture.h"
 #include "level/engine_level.h"
+#include "level/paths/path_level.h"
+#include "scenes/battle/battle_bars.h"
+#include "scenes/battle/follow.h"
 #include "scenes/battle/tower_parts.h"
 #include "scenes/battle/tower_templates.h"
 #include "scenes/layers.h"
 #include "scenes/skin.h"
 #include "towers/engine_tower.h"
+#include "towers/tower.h"
+#include "towers/value_keys.h"
 
 namespace ember {
 namespace {
@@ -41,8 +49,7 @@ void addBuyButton(EngineTower& towers, Object& bar, int index) {
 }
 
 Object& addBuyBar(EngineTower& towers, Object& hud) {
-    Object& bar =
-        skin::addPlate(hud, "Panel_Down_Towers", Layout::at(anchor::bottom, {0, 0}, {616, 96}), skin::Plate::Bar);
+    Object& bar = skin::addPlate(hud, "Panel_Down_Towers", bars::layoutOf(bars::Movable::TowerBar), skin::Plate::Bar);
     for (int index = 0; index < std::ssize(EngineTower::towersByKey); ++index) addBuyButton(towers, bar, index);
     return bar;
 }
@@ -149,6 +156,83 @@ Object& addTowerPanel(EngineTower& towers, Object& hud) {
     return panel;
 }
 
+/// The places that the tower panel may take, best first: at the right, or at the left, beside the strike bar when it
+/// stands at that side; in the middle, high or low.
+std::vector<Layout> panelPlaces(Vec2 size, bool strikesAtRight) {
+    const float besideStrikes =
+        bars::placeIn(bars::layoutOf(bars::Movable::StrikeBar), Rect::at({0, 0}, {0, 0})).max.x + 4;
+    const float belowTop = -bars::placeIn(bars::hideButton(), Rect::at({0, 0}, {0, 0})).min.y + 6;
+    const float aboveBottom = bars::placeIn(bars::waveButton(), Rect::at({0, 0}, {0, 0})).max.y + 6;
+    std::vector<Layout> places;
+    for (const auto& [side, inwards] :
+         {std::pair{1.0f, strikesAtRight ? besideStrikes : 0}, std::pair{0.0f, strikesAtRight ? 0 : besideStrikes}})
+        for (const auto& [height, upwards] :
+             {std::pair{0.5f, 18.0f}, std::pair{1.0f, -belowTop}, std::pair{0.0f, aboveBottom}})
+            places.push_back(Layout::at({side, height}, {side > 0 ? -inwards : inwards, upwards}, size));
+    return places;
+}
+
+/// How much of what the player must see the panel would hide there: the tower above all, then the bases at the roads'
+/// ends, then the roads within the tower's reach.
+int hiddenUnder(const Rect& panel, const EngineLevel& level, const Tower& tower) {
+    const Camera& camera = *level.CameraMain;
+    const auto hides = [&](Vec2 point, float radius) {
+        const float pixels = radius * camera.view().pixelsPerUnit;
+        return panel.overlaps(Rect::around(camera.worldToScreen(point), Vec2(2 * pixels)));
+    };
+    constexpr float baseRadius = 3;
+    const float reach = std::clamp(
+        tower.Dictionary_CurrentValue.contains(key::FireRadius) ? tower.Dictionary_CurrentValue[key::FireRadius] : 0,
+        4.0f, 10.0f);
+    int hidden = hides(tower.VirtualPosition, tower.baseRadius() + 1) ? 100000 : 0;
+    for (const auto& [name, road] : Managers::dataLevel->DictionaryPathLevel)
+        for (int lane = 0; lane < road->points2DCount; ++lane) {
+            if (hides(road->GetPoint(1, lane), baseRadius)) hidden += 1000;
+            constexpr int samples = 200;
+            for (int step = 0; step <= samples; ++step) {
+                const Vec2 point = road->GetPoint(static_cast<float>(step) / samples, lane);
+                if (distance(point, tower.VirtualPosition) < reach && hides(point, 1)) ++hidden;
+            }
+        }
+    return hidden;
+}
+
+/// Puts the tower panel where it hides least of the selected tower and the field around it, and closes it when the
+/// level has ended.
+void placeTowerPanel(EngineTower& towers, EngineLevel& level, Object& hud) {
+    follow(hud,
+           [&towers, &level, &hud, shownFor = Ref<Tower>(), placed = rectOf(*level.Panel_Right).layout()]() mutable {
+               if (!towers.isStarted() || !level.isStarted()) return;
+               const bool shown = towers.rightPanelIsEnable();
+               if (shown && (level.isLevelEnd || level.isGameOver)) towers.rightPanelHide();
+               if (!shown || !towers.selectedTower) {
+                   shownFor = {};
+                   return;
+               }
+               if (shownFor == towers.selectedTower) return;
+               shownFor = towers.selectedTower;
+
+               RectTransform& panel = rectOf(*level.Panel_Right);
+               const Rect screen = rectOf(hud).worldBounds();
+               const float scale = screen.width() / rectOf(hud).size().x;
+               // The panel may be sliding in, and goes on from the same distance.
+               const Vec2 sliding = panel.anchoredPosition() - placed.anchoredPosition;
+               int fewest = std::numeric_limits<int>::max();
+               const bool strikesAtRight = rectOf(*level.Panel_Strike).layout().anchorMin.x > 0.5f;
+               for (const Layout& place : panelPlaces(panel.size(), strikesAtRight)) {
+                   const Rect local = bars::placeIn(place, Rect::at({0, 0}, rectOf(hud).size()));
+                   const int hidden =
+                       hiddenUnder({screen.min + local.min * scale, screen.min + local.max * scale}, level, *shownFor);
+                   if (hidden < fewest) {
+                       fewest = hidden;
+                       placed = place;
+                   }
+               }
+               panel.setLayout(placed);
+               panel.setAnchoredPosition(placed.anchoredPosition + sliding);
+           });
+}
+
 }  // namespace
 
 EngineTower& addTowers(EngineLevel& level, Object& hud) {
@@ -162,6 +246,7 @@ EngineTower& addTowers(EngineLevel& level, Object& hud) {
 
     level.Panel_Down_Towers = addBuyBar(towers, hud);
     level.Panel_Right = addTowerPanel(towers, hud);
+    placeTowerPanel(towers, level, hud);
     towers.ImageUIPanel = {level.Panel_Down_Towers->get<Image>(), level.Panel_Right->get<Image>()};
     return towers;
 }
