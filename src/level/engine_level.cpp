@@ -12,9 +12,10 @@ namespace ember {
 
 void EngineLevel::onFixedStep() {
     if (isLevelEnd || isGameOver || isFirstWave || !Managers::isGameWork_cached) return;
-    replayTick();
+    if (replayedTick_ != GamePlayCounter) replayTick(true);
     ++GamePlayCounter;
     GamePlayTime += GameTime::fixedStep;
+    isTickCounted_ = true;
 }
 
 void EngineLevel::onFrame() {

@@ -432,10 +432,17 @@ private:
     void record(GameLogBase entry);
     void showTesterSwitches();
     void prepareReplay();
-    void replayTick();
+    /// Performs what was logged at the present tick, once.
+    void replayTick(bool isInsideHooks);
+    Routine replayBetweenTicks();
 
     int Money = 0;
     int Health = 0;
+    /// The level came from a save of its first wave, which holds all that was done before the first call.
+    bool isLoadedBeforeFirstCall_ = false;
+    /// This fixed step has counted a tick, whose actions are still to come.
+    bool isTickCounted_ = false;
+    int replayedTick_ = -1;
     RoutineHandle _StartEngine;
     RoutineHandle airWarning_;
     int OrderSortingLayerSpriteUnitEnemy = 2;

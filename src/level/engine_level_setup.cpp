@@ -150,6 +150,7 @@ void EngineLevel::openLevel() {
                                            {"Attempts", attempts}});
 
     isFirstWave = NextWave == 1;
+    isLoadedBeforeFirstCall_ = isFirstWave && isLoadingGame;
     startRoutine(InitDrawPathUnitEnemy());
 }
 
@@ -168,7 +169,10 @@ void EngineLevel::beginPlay() {
     startRoutine(Managers::dataManager->FadeTransitionScene(ImageBlackBackground, 0, ""));
     _StartEngine = startRoutine(StartEngine());
 
-    if (userData().GameLogReplay) prepareReplay();
+    if (userData().GameLogReplay) {
+        prepareReplay();
+        startRoutine(replayBetweenTicks());
+    }
     ToGameLog("started", DateTime::now().format("dd.MM.yyyy hh:mm:ss;"));
     showTesterSwitches();
     ButtonGameLoadWaveInit();

@@ -125,6 +125,7 @@ void World::beginFrame(float realSeconds) {
 void World::runFixedSteps() {
     runPendingStarts();
     while (time_.nextFixedStep()) {
+        if (stepWatcher_) stepWatcher_();
         run<&Component::onFixedStep>(Component::FixedStep);
         scheduler_.resumeDue(Scheduler::Phase::FixedStep);
         runPendingStarts();

@@ -61,6 +61,9 @@ public:
 
     /// Calls back at the start of the next frame: how services answer.
     void post(std::function<void()> callback);
+    /// Called as each fixed step begins, before its hooks, until it is replaced; empty for none. For a tool that
+    /// watches a game tick by tick and changes nothing, whatever order its objects were made in.
+    void watchSteps(std::function<void()> watcher) { stepWatcher_ = std::move(watcher); }
 
     /// Asks the program to end after this frame. The first failure's code and message are the ones that stay.
     void quit(int exitCode = 0, std::string message = {});
@@ -148,6 +151,7 @@ private:
     std::optional<BackgroundLoad> backgroundLoad_;
 
     std::vector<std::function<void()>> posted_;
+    std::function<void()> stepWatcher_;
     std::optional<Exit> exit_;
 };
 

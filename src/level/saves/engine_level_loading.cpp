@@ -62,6 +62,8 @@ void restore(const SavedWave::PlacedTower& saved) {
     }
     tower.isLoadedGame = true;
     tower.Init();
+    // A turret still turning fast from the last wave meets the next one sooner.
+    tower.angleVelosity = saved.turnSpeed.value_or(tower.angleVelosity);
 
     // Only now, because `Init` takes the slots that it finds as the ones to cycle through.
     auto& slots = tower.SearchTargetTypeList;

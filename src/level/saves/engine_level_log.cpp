@@ -67,6 +67,8 @@ void EngineLevel::prepareReplay() {
         try {
             const GameLogBase entry = GameLogBase::fromLine(line);
             checkReplayable(entry);
+            // What was done before the first call is in the first wave's save already.
+            if (entry.C == 0 && isLoadedBeforeFirstCall_) continue;
             Dictionary_GameLogGroupList[entry.C].push_back(entry);
         } catch (const std::exception& error) {
             logError("The replay skips the line {}: {}", line, error.what());
@@ -74,13 +76,24 @@ void EngineLevel::prepareReplay() {
     }
 }
 
-void EngineLevel::replayTick() {
+// The player acts between two fixed steps, after every routine of the one before; so, as far as it can, does the
+// replay. Only the actions of the tick at which play begins are performed inside a step, before the tick advances.
+Routine EngineLevel::replayBetweenTicks() {
+    for (;;) {
+        co_await nextFixedStep();
+        if (std::exchange(isTickCounted_, false) && !isLevelEnd && !isGameOver && Managers::isGameWork_cached)
+            replayTick(false);
+    }
+}
+
+void EngineLevel::replayTick(bool isInsideHooks) {
+    replayedTick_ = GamePlayCounter;
     if (!userData().GameLogReplay || !userData().GameReplay) return;
     const auto* records = findIn(Dictionary_GameLogGroupList, GamePlayCounter);
     if (!records) return;
 
     isActionReplay = true;
-    for (const GameLogBase& entry : *records) guarded([&] { replay(entry); });
+    for (const GameLogBase& entry : *records) guarded([&] { replay(entry, isInsideHooks); });
     isActionReplay = false;
 }
 

@@ -38,7 +38,8 @@ SavedWave::PlacedTower capture(const Tower& tower) {
             .position = tower.VirtualPosition,
             .mountAngle = tower.gMount ? std::optional(tower.gMount->angle()) : std::nullopt,
             .turretAngle = tower.spriteTower ? std::optional(wrapAngle(tower.VirtualAngle)) : std::nullopt,
-            .autoHellFire = tower.AutoHellFire};
+            .autoHellFire = tower.AutoHellFire,
+            .turnSpeed = tower.angleVelosity};
 }
 
 SavedWave capture(const EngineLevel& level, const std::string& levelName) {

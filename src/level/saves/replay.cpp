@@ -23,11 +23,11 @@ const std::string& subjectOf(const GameLogBase& record) {
     return record.S[1];
 }
 
-void callWave(const GameLogBase&) {
+void callWave(const GameLogBase&, bool) {
     Managers::engineLevel->ButtonClick_WAVE();
 }
 
-void build(const GameLogBase& record) {
+void build(const GameLogBase& record, bool isInsideHooks) {
     EngineTower& towers = *Managers::engineTower;
     const TowerData* kind = findIn(towers.Dictionary_TowerData, subjectOf(record));
     if (!kind || !kind->btnData || !kind->btnData->btn->isInteractable() || kind->isButtonPress) return;
@@ -38,7 +38,7 @@ void build(const GameLogBase& record) {
     tower.Init();
     towers.TowerCreateHandler(tower, false);
     // The player's tower, placed between two steps, took part in this one; the engine would let this one sit it out.
-    tower.onFixedStep();
+    if (isInsideHooks) tower.onFixedStep();
 }
 
 /// Selects the record's tower for the time of one command.
@@ -55,15 +55,15 @@ void command(const GameLogBase& record, Command handler) {
 }
 
 template <void (EngineTower::*Handler)()>
-void press(const GameLogBase& record) {
+void press(const GameLogBase& record, bool) {
     command(record, Handler);
 }
 
-void cyclePriority(const GameLogBase& record) {
+void cyclePriority(const GameLogBase& record, bool) {
     command(record, [&](EngineTower& towers) { towers.ButtonClick_TowerChangePriorityTargetType(record.I[0]); });
 }
 
-void launchStrike(const GameLogBase& record) {
+void launchStrike(const GameLogBase& record, bool) {
     const auto* stock = findIn(Managers::engineStrike->Dictionary_StrikeCreatedList, subjectOf(record));
     if (!stock || stock->empty()) return;
 
@@ -76,11 +76,11 @@ void launchStrike(const GameLogBase& record) {
         strike.Launching(record.V[0]);
 }
 
-void buyStrikes(const GameLogBase& record) {
+void buyStrikes(const GameLogBase& record, bool) {
     Managers::engineShop->ButtonClick_BuyWeapons(subjectOf(record));
 }
 
-void buyCoins(const GameLogBase& record) {
+void buyCoins(const GameLogBase& record, bool) {
     Managers::engineShop->ButtonClick_BuyCoins(subjectOf(record));
 }
 
@@ -88,7 +88,7 @@ struct Action {
     std::string_view event;
     /// How many of each a record must hold, the event's name included.
     std::size_t texts, integers, vectors;
-    void (*perform)(const GameLogBase&);
+    void (*perform)(const GameLogBase&, bool);
 };
 
 constexpr Action actions[]{
@@ -123,8 +123,8 @@ void checkReplayable(const GameLogBase& record) {
         throw std::invalid_argument(fmt::format("It lacks what \"{}\" needs", action->event));
 }
 
-void replay(const GameLogBase& record) {
-    if (const Action* action = actionOf(record)) action->perform(record);
+void replay(const GameLogBase& record, bool isInsideHooks) {
+    if (const Action* action = actionOf(record)) action->perform(record, isInsideHooks);
 }
 
 }  // namespace ember

@@ -49,6 +49,9 @@ struct SavedWave {
         /// Only for a tower that has a mount, and a body.
         std::optional<float> mountAngle, turretAngle;
         bool autoHellFire = false;
+        /// How fast the turret was turning; absent from saves of older versions. Written last, so that a reader which
+        /// knows only the other attributes passes it over.
+        std::optional<float> turnSpeed;
     };
 
     Owner owner;

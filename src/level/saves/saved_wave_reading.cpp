@@ -126,6 +126,7 @@ SavedWave::PlacedTower readTower(const Attributes& attributes, const SaveGameXml
     for (const std::string_view name : split(priorities, ' '))
         tower.priorities.push_back(name.empty() ? std::nullopt : std::optional(toEnum<SEARCH_TARGET_PRIMARY>(name)));
 
+    if (attributes.has("angleVelosity")) tower.turnSpeed = attributes.number("angleVelosity");
     if (attributes.has("Mount.eulerAngles")) tower.mountAngle = attributes.number("Mount.eulerAngles");
     if (attributes.has("angle") || reader.towerHasBody(tower.name)) tower.turretAngle = attributes.number("angle");
     return tower;

@@ -86,6 +86,7 @@ void writeTower(Element element, const SavedWave::PlacedTower& tower) {
     element.set("Mount.eulerAngles", tower.mountAngle);
     element.set("angle", tower.turretAngle);
     element.set("autohellfire", tower.autoHellFire);
+    element.set("angleVelosity", tower.turnSpeed);
 }
 
 }  // namespace

@@ -209,7 +209,8 @@ TEST(SavedWave, IsWrittenInItsDocumentedForm) {
               "gameplaytime gameplaycounter time secondsRemainingToStartWave camera.x camera.y camera.size healthcount "
               "moneycount weaponcount weaponbonuscount moneytotal countboss "
               "<tower name status UpgradeTimeLeft UpgradeStage ReloadHellFireTimeLeft damagelog reloadcount "
-              "typesearchtarget searchtargettypelist position.x position.y Mount.eulerAngles angle autohellfire ");
+              "typesearchtarget searchtargettypelist position.x position.y Mount.eulerAngles angle autohellfire "
+              "angleVelosity ");
     EXPECT_THAT(document, testing::HasSubstr(R"(list="UNIT_ENEMY_GROUND UNIT_ENEMY_AIR" position.x="0.1")"));
     EXPECT_THAT(document, testing::HasSubstr(R"(ndate="2024.03.07;")"));
     EXPECT_EQ(stored("Save Game Level 01 hard Wave 001.xml.datetime"), "3/7/2024");
