@@ -64,6 +64,8 @@ void restore(const SavedWave::PlacedTower& saved) {
     tower.Init();
     // A turret still turning fast from the last wave meets the next one sooner.
     tower.angleVelosity = saved.turnSpeed.value_or(tower.angleVelosity);
+    // `Init` takes the angle from the turret's rotation, which is wrapped; the battle went on with the angle unwrapped.
+    if (tower.spriteTower && saved.exactTurretAngle) tower.VirtualAngle = *saved.exactTurretAngle;
 
     // Only now, because `Init` takes the slots that it finds as the ones to cycle through.
     auto& slots = tower.SearchTargetTypeList;

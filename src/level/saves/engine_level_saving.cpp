@@ -39,7 +39,8 @@ SavedWave::PlacedTower capture(const Tower& tower) {
             .mountAngle = tower.gMount ? std::optional(tower.gMount->angle()) : std::nullopt,
             .turretAngle = tower.spriteTower ? std::optional(wrapAngle(tower.VirtualAngle)) : std::nullopt,
             .autoHellFire = tower.AutoHellFire,
-            .turnSpeed = tower.angleVelosity};
+            .turnSpeed = tower.angleVelosity,
+            .exactTurretAngle = tower.spriteTower ? std::optional(tower.VirtualAngle) : std::nullopt};
 }
 
 SavedWave capture(const EngineLevel& level, const std::string& levelName) {

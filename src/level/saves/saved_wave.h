@@ -52,6 +52,9 @@ struct SavedWave {
         /// How fast the turret was turning; absent from saves of older versions. Written last, so that a reader which
         /// knows only the other attributes passes it over.
         std::optional<float> turnSpeed;
+        /// The turret's angle as the battle had it, which "angle" holds only wrapped into 0 to 360 and so, at times,
+        /// rounded; absent from older saves, and written after all that older readers know.
+        std::optional<float> exactTurretAngle;
     };
 
     Owner owner;

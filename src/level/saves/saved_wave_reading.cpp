@@ -129,6 +129,11 @@ SavedWave::PlacedTower readTower(const Attributes& attributes, const SaveGameXml
     if (attributes.has("angleVelosity")) tower.turnSpeed = attributes.number("angleVelosity");
     if (attributes.has("Mount.eulerAngles")) tower.mountAngle = attributes.number("Mount.eulerAngles");
     if (attributes.has("angle") || reader.towerHasBody(tower.name)) tower.turretAngle = attributes.number("angle");
+    // Only while it agrees with "angle", which a hand that knows nothing of it may have changed.
+    if (tower.turretAngle && attributes.has("VirtualAngle")) {
+        const float exact = attributes.number("VirtualAngle");
+        if (wrapAngle(exact) == *tower.turretAngle) tower.exactTurretAngle = exact;
+    }
     return tower;
 }
 

@@ -87,6 +87,7 @@ void writeTower(Element element, const SavedWave::PlacedTower& tower) {
     element.set("angle", tower.turretAngle);
     element.set("autohellfire", tower.autoHellFire);
     element.set("angleVelosity", tower.turnSpeed);
+    element.set("VirtualAngle", tower.exactTurretAngle);
 }
 
 }  // namespace

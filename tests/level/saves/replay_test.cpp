@@ -271,9 +271,7 @@ TEST(Replay, FromEachSavedWaveTheRecordedGameRepeatsTickForTick) {
         game.data().DeleteStoreRecord(keysOf(wave).log);
         game.data().SaveStoreRecord(keysOf(wave).log, wholeLog);
     }
-    // From the second wave's save the game is the same up to the first shot of a turret whose saved angle had to be
-    // wrapped; that rounding is still open.
-    for (const int wave : {1}) {
+    for (const int wave : {1, 2}) {
         SCOPED_TRACE(fmt::format("from wave {}", wave));
         game.level().ButtonClick_GameLoadWave(wave);
         game.waitForLevel();
