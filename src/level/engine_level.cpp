@@ -12,10 +12,8 @@ namespace ember {
 
 void EngineLevel::onFixedStep() {
     if (isLevelEnd || isGameOver || isFirstWave || !Managers::isGameWork_cached) return;
-    if (replayedTick_ != GamePlayCounter) replayTick(true);
     ++GamePlayCounter;
     GamePlayTime += GameTime::fixedStep;
-    isTickCounted_ = true;
 }
 
 void EngineLevel::onFrame() {

@@ -13,6 +13,7 @@
 #include "engine/render/sprite.h"
 #include "engine/scene/component.h"
 #include "engine/scene/template.h"
+#include "engine/scene/world.h"
 #include "level/effects/explosion_record.h"
 #include "level/pool.h"
 #include "level/saves/game_log.h"
@@ -432,16 +433,18 @@ private:
     void record(GameLogBase entry);
     void showTesterSwitches();
     void prepareReplay();
-    /// Performs what was logged at the present tick, once.
-    void replayTick(bool isInsideHooks);
-    Routine replayBetweenTicks();
+    /// Writes an autosave that waits for its step to end; where the player acts, performs what was logged at the
+    /// present tick, once.
+    void actBetweenSteps(World::Between where);
+    void replayTick();
+    void autoSaveNow(bool AutoGameSave);
 
     int Money = 0;
     int Health = 0;
     /// The level came from a save of its first wave, which holds all that was done before the first call.
     bool isLoadedBeforeFirstCall_ = false;
-    /// This fixed step has counted a tick, whose actions are still to come.
-    bool isTickCounted_ = false;
+    /// An autosave asked for inside a fixed step, to be written once the step is over.
+    std::optional<bool> pendingAutoSave_;
     int replayedTick_ = -1;
     RoutineHandle _StartEngine;
     RoutineHandle airWarning_;

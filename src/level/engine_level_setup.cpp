@@ -167,12 +167,10 @@ void EngineLevel::beginPlay() {
     else
         Panel_FPS->setActive(false);
     startRoutine(Managers::dataManager->FadeTransitionScene(ImageBlackBackground, 0, ""));
+    world().actBetweenSteps(*this, [this](World::Between where) { actBetweenSteps(where); });
     _StartEngine = startRoutine(StartEngine());
 
-    if (userData().GameLogReplay) {
-        prepareReplay();
-        startRoutine(replayBetweenTicks());
-    }
+    if (userData().GameLogReplay) prepareReplay();
     ToGameLog("started", DateTime::now().format("dd.MM.yyyy hh:mm:ss;"));
     showTesterSwitches();
     ButtonGameLoadWaveInit();

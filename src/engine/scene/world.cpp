@@ -124,12 +124,22 @@ void World::beginFrame(float realSeconds) {
 
 void World::runFixedSteps() {
     runPendingStarts();
-    while (time_.nextFixedStep()) {
+    while (time_.leaveFixedStep()) {
+        callBetweenSteps(Between::BeforeStep);
+        if (!time_.nextFixedStep()) break;
         if (stepWatcher_) stepWatcher_();
         run<&Component::onFixedStep>(Component::FixedStep);
         scheduler_.resumeDue(Scheduler::Phase::FixedStep);
         runPendingStarts();
+        callBetweenSteps(Between::AfterStep);
     }
+}
+
+void World::callBetweenSteps(Between where) {
+    Component* owner = betweenSteps_.owner.get();
+    if (!owner || !owner->isLive()) return;
+    owner->guarded([&] { betweenSteps_.action(where); });
+    runPendingStarts();
 }
 
 void World::update() {

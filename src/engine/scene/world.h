@@ -61,7 +61,19 @@ public:
 
     /// Calls back at the start of the next frame: how services answer.
     void post(std::function<void()> callback);
-    /// Called as each fixed step begins, before its hooks, until it is replaced; empty for none. For a tool that
+    /// Where an action between two fixed steps falls.
+    enum class Between {
+        /// Once every hook and routine of a step is done.
+        AfterStep,
+        /// Just before a step that is due, where a player's input falls, so for what acts as the player would; what it
+        /// creates takes part in the step.
+        BeforeStep
+    };
+    /// Called between fixed steps, at both places, for as long as its owner lives, until it is replaced.
+    void actBetweenSteps(Component& owner, std::function<void(Between)> action) {
+        betweenSteps_ = {owner, std::move(action)};
+    }
+    /// Called as each fixed step begins, after the opener, until it is replaced; empty for none. For a tool that
     /// watches a game tick by tick and changes nothing, whatever order its objects were made in.
     void watchSteps(std::function<void()> watcher) { stepWatcher_ = std::move(watcher); }
 
@@ -151,6 +163,12 @@ private:
     std::optional<BackgroundLoad> backgroundLoad_;
 
     std::vector<std::function<void()>> posted_;
+    void callBetweenSteps(Between where);
+
+    struct BetweenSteps {
+        Ref<Component> owner;
+        std::function<void(Between)> action;
+    } betweenSteps_;
     std::function<void()> stepWatcher_;
     std::optional<Exit> exit_;
 };

@@ -76,24 +76,16 @@ void EngineLevel::prepareReplay() {
     }
 }
 
-// The player acts between two fixed steps, after every routine of the one before; so, as far as it can, does the
-// replay. Only the actions of the tick at which play begins are performed inside a step, before the tick advances.
-Routine EngineLevel::replayBetweenTicks() {
-    for (;;) {
-        co_await nextFixedStep();
-        if (std::exchange(isTickCounted_, false) && !isLevelEnd && !isGameOver && Managers::isGameWork_cached)
-            replayTick(false);
-    }
-}
-
-void EngineLevel::replayTick(bool isInsideHooks) {
-    replayedTick_ = GamePlayCounter;
+// The player acts between two fixed steps, after every hook and routine of the one before; so does the replay.
+void EngineLevel::replayTick() {
+    if (isLevelEnd || isGameOver || isFirstWave || !Managers::isGameWork_cached) return;
+    if (std::exchange(replayedTick_, GamePlayCounter) == GamePlayCounter) return;
     if (!userData().GameLogReplay || !userData().GameReplay) return;
     const auto* records = findIn(Dictionary_GameLogGroupList, GamePlayCounter);
     if (!records) return;
 
     isActionReplay = true;
-    for (const GameLogBase& entry : *records) guarded([&] { replay(entry, isInsideHooks); });
+    for (const GameLogBase& entry : *records) guarded([&] { replay(entry); });
     isActionReplay = false;
 }
 

@@ -74,7 +74,21 @@ SavedWave capture(const EngineLevel& level, const std::string& levelName) {
 
 }  // namespace
 
+// Inside a fixed step, the routines that follow the wave routine in it have yet to run: a save taken now would miss
+// their share of the step, and a level loaded from it would lag them by one.
 void EngineLevel::AutoSave(bool AutoGameSave) {
+    if (gameTime().isInFixedStep())
+        pendingAutoSave_ = AutoGameSave || pendingAutoSave_.value_or(false);
+    else
+        autoSaveNow(AutoGameSave);
+}
+
+void EngineLevel::actBetweenSteps(World::Between where) {
+    if (const auto pending = std::exchange(pendingAutoSave_, std::nullopt)) autoSaveNow(*pending);
+    if (where == World::Between::BeforeStep && userData().GameLogReplay) replayTick();
+}
+
+void EngineLevel::autoSaveNow(bool AutoGameSave) {
     // A save that fails must not stop the waves.
     if (AutoGameSave) guarded([this] { SaveGame(CurrentLevelName, CurrentWave); });
     if (CurrentWave > 1) guarded([this] { SaveGameLog(CurrentLevelName, CurrentWave - 1); });

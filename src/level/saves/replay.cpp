@@ -23,11 +23,11 @@ const std::string& subjectOf(const GameLogBase& record) {
     return record.S[1];
 }
 
-void callWave(const GameLogBase&, bool) {
+void callWave(const GameLogBase&) {
     Managers::engineLevel->ButtonClick_WAVE();
 }
 
-void build(const GameLogBase& record, bool isInsideHooks) {
+void build(const GameLogBase& record) {
     EngineTower& towers = *Managers::engineTower;
     const TowerData* kind = findIn(towers.Dictionary_TowerData, subjectOf(record));
     if (!kind || !kind->btnData || !kind->btnData->btn->isInteractable() || kind->isButtonPress) return;
@@ -37,8 +37,6 @@ void build(const GameLogBase& record, bool isInsideHooks) {
     Tower& tower = towers.createTower(subjectOf(record), record.V[0]);
     tower.Init();
     towers.TowerCreateHandler(tower, false);
-    // The player's tower, placed between two steps, took part in this one; the engine would let this one sit it out.
-    if (isInsideHooks) tower.onFixedStep();
 }
 
 /// Selects the record's tower for the time of one command.
@@ -55,15 +53,15 @@ void command(const GameLogBase& record, Command handler) {
 }
 
 template <void (EngineTower::*Handler)()>
-void press(const GameLogBase& record, bool) {
+void press(const GameLogBase& record) {
     command(record, Handler);
 }
 
-void cyclePriority(const GameLogBase& record, bool) {
+void cyclePriority(const GameLogBase& record) {
     command(record, [&](EngineTower& towers) { towers.ButtonClick_TowerChangePriorityTargetType(record.I[0]); });
 }
 
-void launchStrike(const GameLogBase& record, bool) {
+void launchStrike(const GameLogBase& record) {
     const auto* stock = findIn(Managers::engineStrike->Dictionary_StrikeCreatedList, subjectOf(record));
     if (!stock || stock->empty()) return;
 
@@ -76,11 +74,11 @@ void launchStrike(const GameLogBase& record, bool) {
         strike.Launching(record.V[0]);
 }
 
-void buyStrikes(const GameLogBase& record, bool) {
+void buyStrikes(const GameLogBase& record) {
     Managers::engineShop->ButtonClick_BuyWeapons(subjectOf(record));
 }
 
-void buyCoins(const GameLogBase& record, bool) {
+void buyCoins(const GameLogBase& record) {
     Managers::engineShop->ButtonClick_BuyCoins(subjectOf(record));
 }
 
@@ -88,7 +86,7 @@ struct Action {
     std::string_view event;
     /// How many of each a record must hold, the event's name included.
     std::size_t texts, integers, vectors;
-    void (*perform)(const GameLogBase&, bool);
+    void (*perform)(const GameLogBase&);
 };
 
 constexpr Action actions[]{
@@ -123,8 +121,8 @@ void checkReplayable(const GameLogBase& record) {
         throw std::invalid_argument(fmt::format("It lacks what \"{}\" needs", action->event));
 }
 
-void replay(const GameLogBase& record, bool isInsideHooks) {
-    if (const Action* action = actionOf(record)) action->perform(record, isInsideHooks);
+void replay(const GameLogBase& record) {
+    if (const Action* action = actionOf(record)) action->perform(record);
 }
 
 }  // namespace ember

@@ -8,8 +8,7 @@ namespace ember {
 void checkReplayable(const GameLogBase& record);
 
 /// Performs a checked record through the handlers that the player uses, which refuse what is not possible now. Events
-/// that are not the player's do nothing. Inside the hooks of a fixed step, a tower that it builds takes part in the
-/// step.
-void replay(const GameLogBase& record, bool isInsideHooks);
+/// that are not the player's do nothing.
+void replay(const GameLogBase& record);
 
 }  // namespace ember

@@ -6,6 +6,8 @@
 #include "engine/ui/label.h"
 #include "level/saves/wave_keys.h"
 #include "strikes/engine_strike.h"
+#include "strikes/strike_base.h"
+#include "strikes/strike_manager.h"
 #include "support/test_battle.h"
 #include "towers/engine_tower.h"
 #include "towers/tower.h"
@@ -86,14 +88,14 @@ TEST(Replay, AHandWrittenLogPlaysWhatIsPossibleAtItsTicks) {
     const std::size_t loaded = game.level().GameLogList.size();
     game.callWave();
 
-    // As the player's, the actions of a tick follow it.
-    runToTick(game, 9);
-    EXPECT_THAT(towerColumns(), ElementsAre());
+    // As the player's, the actions of a tick come after it, before the step that counts the next.
     runToTick(game, 10);
-    EXPECT_THAT(towerColumns(), ElementsAre(1, 5.5f));
-    runToTick(game, 199);
+    EXPECT_THAT(towerColumns(), ElementsAre());
+    runToTick(game, 11);
     EXPECT_THAT(towerColumns(), ElementsAre(1, 5.5f));
     runToTick(game, 200);
+    EXPECT_THAT(towerColumns(), ElementsAre(1, 5.5f));
+    runToTick(game, 201);
     EXPECT_THAT(towerColumns(), ElementsAre(5.5f));
     EXPECT_EQ(game.level().CurrentWave, 1);
     EXPECT_EQ(game.level().GameLogList.size(), loaded + 1) << "only the player's own call is recorded";
@@ -129,6 +131,13 @@ TEST(Replay, TheTestersSwitchHoldsItBack) {
 std::string stateOf(EngineLevel& level) {
     std::string state = fmt::format("wave {} money {} score {} lives {}", level.NextWave, level.GetMoney(),
                                     level.scores, level.GetHealth());
+    for (const auto& [name, stock] : Managers::engineStrike->Dictionary_StrikeCreatedList) {
+        state += fmt::format("; {} {}", name, stock.size());
+        for (const Ref<StrikeBase>& strike : stock)
+            state += fmt::format(" level {} charge {}", strike->UpgradeLevel, strike->FireReloadTimeLeft);
+    }
+    for (const auto& [name, button] : Managers::engineStrike->Dictionary_StrikeManagerList)
+        state += fmt::format("; {} restock {}", name, button->ReloadTimeLeft);
     for (const Tower* tower : Managers::engineTower->towers()) {
         state += fmt::format(
             "; {} at {} {} stage {} {} mode {} hell-fire {} damage {} angle {} turn {} aimed {}", tower->UnitName,
