@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -330,6 +331,9 @@ public:
     /// Saves the coming wave when asked to, and stores the log of the one before.
     void AutoSave(bool AutoGameSave);
     void SaveGame(const std::string& LevelName, int waveNumber);
+    /// Where the shared random generator stands for the battle to go on from; for a level loaded from a save, what the
+    /// save held until play resumes.
+    std::uint64_t randomStateToGoOn() const;
     /// Restores a saved wave during set-up. False, with the level untouched, when there is no sound one.
     bool LoadGame(const std::string& LevelName, int waveNumber);
 
@@ -436,6 +440,8 @@ private:
     /// Writes an autosave that waits for its step to end; where the player acts, performs what was logged at the
     /// present tick, once.
     void actBetweenSteps(World::Between where);
+    /// The level is in play: not won, not lost, running, past the first call.
+    bool isTickToCount() const;
     void replayTick();
     void autoSaveNow(bool AutoGameSave);
 
@@ -445,6 +451,8 @@ private:
     bool isLoadedBeforeFirstCall_ = false;
     /// An autosave asked for inside a fixed step, to be written once the step is over.
     std::optional<bool> pendingAutoSave_;
+    /// The loaded save's, for when play resumes: the draws of setting the level up are not the battle's.
+    std::optional<std::uint64_t> pendingRandomState_;
     int replayedTick_ = -1;
     RoutineHandle _StartEngine;
     RoutineHandle airWarning_;

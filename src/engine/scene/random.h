@@ -21,6 +21,10 @@ public:
         next();
     }
 
+    /// All that decides what it draws next, for a save to hold.
+    std::uint64_t state() const { return state_; }
+    void restore(std::uint64_t state) { state_ = state; }
+
     /// From `low` up to but excluding `high`; `low` when there is no such number.
     int range(int low, int high) {
         if (high <= low) return low;

@@ -111,6 +111,7 @@ void EngineLevel::restoreCounters(const SavedWave& saved) {
     secondsRemainingToStartWave = saved.secondsToWave;
     GamePlayCounter = saved.tick;
     GamePlayTime = saved.playTime;
+    pendingRandomState_ = saved.randomState;
     ElapsedTimeLevelLoaded = saved.elapsedTime;
 
     SetMoney(saved.money);

@@ -78,7 +78,6 @@ void EngineLevel::prepareReplay() {
 
 // The player acts between two fixed steps, after every hook and routine of the one before; so does the replay.
 void EngineLevel::replayTick() {
-    if (isLevelEnd || isGameOver || isFirstWave || !Managers::isGameWork_cached) return;
     if (std::exchange(replayedTick_, GamePlayCounter) == GamePlayCounter) return;
     if (!userData().GameLogReplay || !userData().GameReplay) return;
     const auto* records = findIn(Dictionary_GameLogGroupList, GamePlayCounter);

@@ -1,6 +1,7 @@
 #include "core/data_manager.h"
 #include "core/managers.h"
 #include "engine/render/camera.h"
+#include "engine/scene/random.h"
 #include "engine/scene/scene.h"
 #include "engine/storage/store.h"
 #include "engine/text/culture.h"
@@ -64,7 +65,8 @@ SavedWave capture(const EngineLevel& level, const std::string& levelName) {
                     .livesBought = shop.HealthCount,
                     .moneyBought = shop.MoneyCount,
                     .strikesBought = shop.WeaponCount,
-                    .bonusesDropped = Managers::engineStrike->WeaponBonusCount};
+                    .bonusesDropped = Managers::engineStrike->WeaponBonusCount,
+                    .randomState = level.randomStateToGoOn()};
     for (const auto& [name, button] : Managers::engineStrike->Dictionary_StrikeManagerList)
         saved.strikes.push_back(capture(name, *button));
     for (const Tower* tower : Managers::engineTower->towers())
@@ -85,7 +87,13 @@ void EngineLevel::AutoSave(bool AutoGameSave) {
 
 void EngineLevel::actBetweenSteps(World::Between where) {
     if (const auto pending = std::exchange(pendingAutoSave_, std::nullopt)) autoSaveNow(*pending);
-    if (where == World::Between::BeforeStep && userData().GameLogReplay) replayTick();
+    if (where != World::Between::BeforeStep || !isTickToCount()) return;
+    if (pendingRandomState_) rng().restore(*std::exchange(pendingRandomState_, std::nullopt));
+    if (userData().GameLogReplay) replayTick();
+}
+
+std::uint64_t EngineLevel::randomStateToGoOn() const {
+    return pendingRandomState_.value_or(rng().state());
 }
 
 void EngineLevel::autoSaveNow(bool AutoGameSave) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -81,6 +82,9 @@ struct SavedWave {
     int moneyBought = 0;
     int strikesBought = 0;
     int bonusesDropped = 0;
+    /// Where the battle's shared random generator stands, so that what it draws next is drawn again; absent from older
+    /// saves, and written after all that older readers know.
+    std::optional<std::uint64_t> randomState;
 
     std::vector<StrikeButton> strikes;
     std::vector<PlacedTower> towers;

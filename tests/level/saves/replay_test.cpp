@@ -243,18 +243,7 @@ BattleSetup threeWavesOfTrucks() {
             }};
 }
 
-/// The engine's generator is not saved: a replay repeats the draws only where each family seeds its own.
-struct SeededDraws {
-    SeededDraws() { set(true); }
-    ~SeededDraws() { set(false); }
-    static void set(bool on) {
-        DataManager::IS_INIT_RANDOM_STRIKE = DataManager::IS_INIT_RANDOM_UNITENEMY = on;
-        DataManager::IS_INIT_RANDOM_WEAPON = DataManager::IS_INIT_RANDOM_TOWER = on;
-    }
-};
-
 TEST(Replay, FromEachSavedWaveTheRecordedGameRepeatsTickForTick) {
-    const SeededDraws seeded;
     TestBattle game(threeWavesOfTrucks());
     game.services().adverts.presenter = [](const auto& answer) { answer(AdvertOutcome::Finished); };
     game.data().AddCoins(1000);

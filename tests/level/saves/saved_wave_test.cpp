@@ -221,7 +221,7 @@ TEST(SavedWave, IsWrittenInItsDocumentedForm) {
     EXPECT_EQ(names,
               "<item ndate ntime level difficulty ispaneltower cwave nwave money health healthspent scores "
               "gameplaytime gameplaycounter time secondsRemainingToStartWave camera.x camera.y camera.size healthcount "
-              "moneycount weaponcount weaponbonuscount moneytotal countboss "
+              "moneycount weaponcount weaponbonuscount moneytotal countboss randomstate "
               "<tower name status UpgradeTimeLeft UpgradeStage ReloadHellFireTimeLeft damagelog reloadcount "
               "typesearchtarget searchtargettypelist position.x position.y Mount.eulerAngles angle autohellfire "
               "angleVelosity VirtualAngle ");
