@@ -61,6 +61,10 @@ void cyclePriority(const GameLogBase& record) {
     command(record, [&](EngineTower& towers) { towers.ButtonClick_TowerChangePriorityTargetType(record.I[0]); });
 }
 
+void setAutoHellFire(const GameLogBase& record) {
+    command(record, [&](EngineTower& towers) { towers.setAutoHellFire(record.I[0] != 0); });
+}
+
 void launchStrike(const GameLogBase& record) {
     const auto* stock = findIn(Managers::engineStrike->Dictionary_StrikeCreatedList, subjectOf(record));
     if (!stock || stock->empty()) return;
@@ -101,6 +105,7 @@ constexpr Action actions[]{
     {"set strong", 2, 0, 1, press<&EngineTower::ButtonClick_Strong>},
     {"set weak", 2, 0, 1, press<&EngineTower::ButtonClick_Weak>},
     {"set priority", 2, 1, 1, cyclePriority},
+    {"autohellfire", 2, 1, 1, setAutoHellFire},
     {"airstrike", 2, 0, 1, launchStrike},
     {"buy weapons", 2, 0, 0, buyStrikes},
     {"buy coins", 2, 0, 0, buyCoins},

@@ -9,6 +9,7 @@
 #include "strikes/strike_base.h"
 #include "strikes/strike_manager.h"
 #include "support/test_battle.h"
+#include "support/tick_states.h"
 #include "towers/engine_tower.h"
 #include "towers/tower.h"
 
@@ -19,10 +20,6 @@ using testing::ElementsAre;
 
 WaveKeys keysOf(int wave) {
     return {TestBattle::levelName, wave};
-}
-
-void switchTesterModeOn(DataManager& data) {
-    data.UserData.GameLog = data.UserData.GameReplay = data.UserData.GameLogReplay = true;
 }
 
 BattleSetup replaying(const std::string& log) {
@@ -127,50 +124,6 @@ TEST(Replay, TheTestersSwitchHoldsItBack) {
     EXPECT_THAT(towerColumns(), ElementsAre(1, 5.5f));
 }
 
-/// All that the player's actions and the battle have a hand in.
-std::string stateOf(EngineLevel& level) {
-    std::string state = fmt::format("wave {} money {} score {} lives {}", level.NextWave, level.GetMoney(),
-                                    level.scores, level.GetHealth());
-    for (const auto& [name, stock] : Managers::engineStrike->Dictionary_StrikeCreatedList) {
-        state += fmt::format("; {} {}", name, stock.size());
-        for (const Ref<StrikeBase>& strike : stock)
-            state += fmt::format(" level {} charge {}", strike->UpgradeLevel, strike->FireReloadTimeLeft);
-    }
-    for (const auto& [name, button] : Managers::engineStrike->Dictionary_StrikeManagerList)
-        state += fmt::format("; {} restock {}", name, button->ReloadTimeLeft);
-    for (const Tower* tower : Managers::engineTower->towers()) {
-        state += fmt::format(
-            "; {} at {} {} stage {} {} mode {} hell-fire {} damage {} angle {} turn {} aimed {}", tower->UnitName,
-            tower->VirtualPosition.x, tower->VirtualPosition.y, tower->UpgradeStage, enumName(tower->status),
-            enumName(tower->typeSearchTarget), static_cast<int>(tower->StatusHellFire), tower->DamageLog(),
-            wrapAngle(tower->VirtualAngle), tower->angleVelosity, static_cast<bool>(tower->TargetUnitEnemy));
-        for (const auto priority : tower->SearchTargetTypeList) state += fmt::format(" {}", enumName(priority));
-    }
-    for (const PATH_TYPE road : {PATH_TYPE::GROUND, PATH_TYPE::AIR, PATH_TYPE::SEA})
-        for (const UnitEnemy* enemy : level.targetList(road))
-            state += fmt::format("; enemy at {} {} health {}", enemy->VirtualPosition.x, enemy->VirtualPosition.y,
-                                 enemy->HealthCurrent);
-    return state;
-}
-
-/// The state, and the coins, as each counted tick begins: past the actions of the tick before, the player's or the
-/// replay's.
-struct Ticks {
-    std::map<int, std::string> states;
-    std::map<int, int> coins;
-
-    void watch() {
-        world().watchSteps([this] {
-            EngineLevel* level = Managers::engineLevel.get();
-            if (!level || !level->isStarted() || level->isFirstWave || level->isLevelEnd ||
-                !Managers::isGameWork_cached)
-                return;
-            states[level->GamePlayCounter] = stateOf(*level);
-            coins[level->GamePlayCounter] = Managers::dataManager->GetCoins();
-        });
-    }
-};
-
 /// A recording tester's level pauses whenever the field is clear; this one plays on at once.
 bool playOnUntil(TestBattle& game, const std::function<bool()>& condition, float seconds) {
     return game.waitUntil(
@@ -248,10 +201,10 @@ TEST(Replay, FromEachSavedWaveTheRecordedGameRepeatsTickForTick) {
     game.services().adverts.presenter = [](const auto& answer) { answer(AdvertOutcome::Finished); };
     game.data().AddCoins(1000);
     const int coinsAtTheStart = game.data().GetCoins();
-    Ticks recorded;
+    TickStates recorded;
     recorded.watch();
     playEveryAction(game);
-    world().watchSteps({});
+    TickStates::stop();
 
     std::set<std::string> events;
     for (const std::string& line : game.level().GameLogList) events.insert(GameLogBase::fromLine(line).S.front());
@@ -276,7 +229,7 @@ TEST(Replay, FromEachSavedWaveTheRecordedGameRepeatsTickForTick) {
         const int savedTick = game.level().GamePlayCounter;
         game.data().AddCoins((savedTick == 0 ? coinsAtTheStart : recorded.coins.at(savedTick)) -
                              game.data().GetCoins());
-        Ticks replaying;
+        TickStates replaying;
         replaying.watch();
         game.click("Button_Pause");
         if (game.level().isFirstWave) game.callWave();
@@ -285,10 +238,10 @@ TEST(Replay, FromEachSavedWaveTheRecordedGameRepeatsTickForTick) {
         EXPECT_EQ(replaying.states.begin()->first, savedTick);
         for (const auto& [tick, state] : recorded.states)
             if (tick >= savedTick) {
-                ASSERT_EQ(replaying.states[tick], state) << "tick " << tick;
+                ASSERT_EQ(firstDifference(replaying.states[tick], state), "") << "tick " << tick;
             }
         EXPECT_EQ(replaying.states.size(), recorded.states.size() - static_cast<std::size_t>(savedTick));
-        world().watchSteps({});
+        TickStates::stop();
     }
 }
 
