@@ -184,6 +184,7 @@ void playEveryAction(TestBattle& game) {
     ASSERT_TRUE(playOnUntil(
         game, [] { return Managers::engineTower->towers().front()->isHellFireReady(); }, 120));
     command(gun, "Button_HellFire");
+    command(gun, "CheckBox_AutoHellFire");
     ASSERT_TRUE(playToTheEnd(game));
 }
 
@@ -208,9 +209,9 @@ TEST(Replay, FromEachSavedWaveTheRecordedGameRepeatsTickForTick) {
 
     std::set<std::string> events;
     for (const std::string& line : game.level().GameLogList) events.insert(GameLogBase::fromLine(line).S.front());
-    EXPECT_THAT(events, testing::IsSupersetOf({"airstrike", "build", "buy coins", "buy weapons", "hellfire", "sale",
-                                               "set nearestpath", "set nearesttower", "set optimal", "set priority",
-                                               "set strong", "set weak", "upgrade", "wave"}));
+    EXPECT_THAT(events, testing::IsSupersetOf({"airstrike", "autohellfire", "build", "buy coins", "buy weapons",
+                                               "hellfire", "sale", "set nearestpath", "set nearesttower", "set optimal",
+                                               "set priority", "set strong", "set weak", "upgrade", "wave"}));
     const EngineLevel& level = game.level();
     EXPECT_TRUE(level.isLevelEnd);
     EXPECT_LT(level.GetHealth(), 20) << "some got through";
