@@ -131,6 +131,8 @@ private:
 
     template <void (Component::*Call)()>
     void run(Component::Hook hook);
+    template <void (Component::*Call)()>
+    void run(const std::vector<Component*>& components);
     void runPendingStarts();
     template <class Action>
     void forEachLiveComponent(Action action);
@@ -147,6 +149,8 @@ private:
     std::vector<std::unique_ptr<Object>> objects_;
     Scheduler scheduler_;
     std::array<std::vector<Component*>, Component::hookCount> hooked_;
+    /// The fixed-step hooks that run before those of `hooked_`.
+    std::vector<Component*> firstSteppers_;
     bool startsPending_ = false;
 
     /// The components that the innermost running builder has added.
