@@ -118,6 +118,8 @@ public:
     float ReloadHellFireTimeLeftAction = 0;
     float ReloadHellFireProgressBarValue = 0;
 
+    /// A loaded tower's hell-fire, which burned when its wave was saved, burns on for that long.
+    void resumeHellFire(float secondsLeft);
     bool isHellFireReady() const { return StatusHellFire == HELLFIRE_STATUS::AVAILABLE && !isStartHellFire; }
     /// Requests hell-fire, which begins at the first fixed step in which it is available.
     void TowerHellFire();

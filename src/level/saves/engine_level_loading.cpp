@@ -66,6 +66,7 @@ void restore(const SavedWave::PlacedTower& saved) {
     tower.angleVelosity = saved.turnSpeed.value_or(tower.angleVelosity);
     // `Init` takes the angle from the turret's rotation, which is wrapped; the battle went on with the angle unwrapped.
     if (tower.spriteTower && saved.exactTurretAngle) tower.VirtualAngle = *saved.exactTurretAngle;
+    if (saved.hellFireBurnLeft && tower.UpgradeStage > 0) tower.resumeHellFire(*saved.hellFireBurnLeft);
 
     // Only now, because `Init` takes the slots that it finds as the ones to cycle through.
     auto& slots = tower.SearchTargetTypeList;

@@ -41,7 +41,10 @@ SavedWave::PlacedTower capture(const Tower& tower) {
             .turretAngle = tower.spriteTower ? std::optional(wrapAngle(tower.VirtualAngle)) : std::nullopt,
             .autoHellFire = tower.AutoHellFire,
             .turnSpeed = tower.angleVelosity,
-            .exactTurretAngle = tower.spriteTower ? std::optional(tower.VirtualAngle) : std::nullopt};
+            .exactTurretAngle = tower.spriteTower ? std::optional(tower.VirtualAngle) : std::nullopt,
+            .hellFireBurnLeft = tower.StatusHellFire == HELLFIRE_STATUS::FIRE
+                                    ? std::optional(tower.ReloadHellFireTimeLeftAction)
+                                    : std::nullopt};
 }
 
 SavedWave capture(const EngineLevel& level, const std::string& levelName) {

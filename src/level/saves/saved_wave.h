@@ -56,6 +56,9 @@ struct SavedWave {
         /// The turret's angle as the battle had it, which "angle" holds only wrapped into 0 to 360 and so, at times,
         /// rounded; absent from older saves, and written after all that older readers know.
         std::optional<float> exactTurretAngle;
+        /// Only while its hell-fire burns: for how much longer. Absent from older saves, whose towers come back with
+        /// the hell-fire over.
+        std::optional<float> hellFireBurnLeft;
     };
 
     Owner owner;

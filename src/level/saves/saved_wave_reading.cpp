@@ -137,6 +137,8 @@ SavedWave::PlacedTower readTower(const Attributes& attributes, const SaveGameXml
         tower.priorities.push_back(name.empty() ? std::nullopt : std::optional(toEnum<SEARCH_TARGET_PRIMARY>(name)));
 
     if (attributes.has("angleVelosity")) tower.turnSpeed = attributes.number("angleVelosity");
+    if (attributes.has("ReloadHellFireTimeLeftAction"))
+        tower.hellFireBurnLeft = attributes.number("ReloadHellFireTimeLeftAction");
     if (attributes.has("Mount.eulerAngles")) tower.mountAngle = attributes.number("Mount.eulerAngles");
     if (attributes.has("angle") || reader.towerHasBody(tower.name)) tower.turretAngle = attributes.number("angle");
     // Only while it agrees with "angle", which a hand that knows nothing of it may have changed.

@@ -90,6 +90,7 @@ void writeTower(Element element, const SavedWave::PlacedTower& tower) {
     element.set("autohellfire", tower.autoHellFire);
     element.set("angleVelosity", tower.turnSpeed);
     element.set("VirtualAngle", tower.exactTurretAngle);
+    element.set("ReloadHellFireTimeLeftAction", tower.hellFireBurnLeft);
 }
 
 }  // namespace
