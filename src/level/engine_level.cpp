@@ -10,9 +10,12 @@
 
 namespace ember {
 
+bool EngineLevel::isTickToCount() const {
+    return !isLevelEnd && !isGameOver && !isFirstWave && Managers::isGameWork_cached;
+}
+
 void EngineLevel::onFixedStep() {
-    if (isLevelEnd || isGameOver || isFirstWave || !Managers::isGameWork_cached) return;
-    replayTick();
+    if (!isTickToCount()) return;
     ++GamePlayCounter;
     GamePlayTime += GameTime::fixedStep;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -14,6 +15,7 @@
 #include "engine/render/sprite.h"
 #include "engine/scene/component.h"
 #include "engine/scene/template.h"
+#include "engine/scene/world.h"
 #include "level/effects/explosion_record.h"
 #include "level/pool.h"
 #include "level/saves/game_log.h"
@@ -352,6 +354,9 @@ public:
     /// Saves the coming wave when asked to, and stores the log of the one before.
     void AutoSave(bool AutoGameSave);
     void SaveGame(const std::string& LevelName, int waveNumber);
+    /// Where the shared random generator stands for the battle to go on from; for a level loaded from a save, what the
+    /// save held until play resumes.
+    std::uint64_t randomStateToGoOn() const;
     /// Restores a saved wave during set-up. False, with the level untouched, when there is no sound one.
     bool LoadGame(const std::string& LevelName, int waveNumber);
 
@@ -463,10 +468,23 @@ private:
     void record(GameLogBase entry);
     void showTesterSwitches();
     void prepareReplay();
+    /// Writes an autosave that waits for its step to end; where the player acts, performs what was logged at the
+    /// present tick, once.
+    void actBetweenSteps(World::Between where);
+    /// The level is in play: not won, not lost, running, past the first call.
+    bool isTickToCount() const;
     void replayTick();
+    void autoSaveNow(bool AutoGameSave);
 
     int Money = 0;
     int Health = 0;
+    /// The level came from a save of its first wave, which holds all that was done before the first call.
+    bool isLoadedBeforeFirstCall_ = false;
+    /// An autosave asked for inside a fixed step, to be written once the step is over.
+    std::optional<bool> pendingAutoSave_;
+    /// The loaded save's, for when play resumes: the draws of setting the level up are not the battle's.
+    std::optional<std::uint64_t> pendingRandomState_;
+    int replayedTick_ = -1;
     RoutineHandle _StartEngine;
     RoutineHandle airWarning_, buildHint_;
     int OrderSortingLayerSpriteUnitEnemy = 2;

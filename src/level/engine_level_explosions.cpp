@@ -25,7 +25,7 @@ const Templates& inDetail(const Templates& usual, const Templates& ultraHD) {
 
 const Template* pickFrom(const Templates& templates) {
     if (!areExplosionsOn() || templates.empty()) return nullptr;
-    const Template& picked = rng().pick(templates);
+    const Template& picked = looksRng().pick(templates);
     return picked ? &picked : nullptr;
 }
 

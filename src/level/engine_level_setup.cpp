@@ -156,6 +156,7 @@ void EngineLevel::openLevel() {
                                            {"Attempts", attempts}});
 
     isFirstWave = NextWave == 1;
+    isLoadedBeforeFirstCall_ = isFirstWave && isLoadingGame;
     startRoutine(InitDrawPathUnitEnemy());
 }
 
@@ -172,6 +173,7 @@ void EngineLevel::beginPlay() {
     else
         Panel_FPS->setActive(false);
     startRoutine(Managers::dataManager->FadeTransitionScene(ImageBlackBackground, 0, ""));
+    world().actBetweenSteps(*this, [this](World::Between where) { actBetweenSteps(where); });
     _StartEngine = startRoutine(StartEngine());
 
     if (userData().GameLogReplay) prepareReplay();

@@ -34,7 +34,8 @@ void EngineLevel::ButtonClick_WAVE() {
     isButtonWaveFlicker = save_isButtonWaveFlicker = false;
     SetButtonWave(false);
     isStartNextWave = true;
-    isFirstWave = false;
+    // Saved as it stands at the call, before the first tick counts: the level loaded from it opens the same tick.
+    if (std::exchange(isFirstWave, false)) AutoSave(true);
 }
 
 bool EngineLevel::waveUses(int wave, PATH_TYPE pathType) const {
@@ -75,7 +76,6 @@ void EngineLevel::pointAtEntrances() {
 Routine EngineLevel::waitForFirstCall() {
     SetLabelInfo_Wave(text("PRESS_BUTTON_NEXT_WAVE"));
     co_await runningUntil([this] { return isStartNextWave; });
-    AutoSave(true);
 }
 
 Routine EngineLevel::countDownToWave() {

@@ -55,7 +55,9 @@ void StrikeManager::UpdateBomberLabel(float progressValue, int upgradeLevel) {
 
 Routine StrikeManager::RoutineEngineProgress() {
     co_await untilUnlocked();
-    co_await until([this] { return isHeld() && std::ranges::all_of(StrikeCreatedList(), &StrikeBase::isInit); });
+    // By fixed steps, as the charge loop waits once it runs: the first strike of a kind then starts charging at the
+    // step that a later one would, and a saved wave, which cannot tell whether the kind was held before, goes on alike.
+    co_await runningUntil([this] { return isHeld() && std::ranges::all_of(StrikeCreatedList(), &StrikeBase::isInit); });
     if (!StrikeCreatedList().front()->Dictionary_CurrentValue.contains(key::FireReload)) co_await followStock();
 
     btnData->DisableButton();

@@ -142,6 +142,8 @@ public:
     void ButtonClick_Upgrade();
     void ButtonClick_HellFire();
     void ButtonClick_CheckBoxAutoHellFire();
+    /// The selected tower's automatic hell-fire, switched and logged as the check box does.
+    void setAutoHellFire(bool isOn);
     void ButtonClick_Sale();
     /// Hell-fire on every tower of that kind that is ready and has a target.
     void GlobalHellFire(std::string_view towerName);

@@ -102,6 +102,7 @@ Routine EngineTower::RoutineCreatedTower(std::string towerName) {
 
 Tower& EngineTower::pickUp(const std::string& towerName, Vec2 point) {
     Tower& tower = createTower(towerName, point);
+    tower.isInHand = true;
     tower.Init();
     selectedTower = tower;
     if (!Dictionary_RuntimeTower.empty()) messenger().broadcast(GameEventDefine::TOWER_BASE_RADIUS, true);
@@ -126,6 +127,7 @@ void EngineTower::hideRingsAfterDrag() {
 bool EngineTower::drop(Tower& tower) {
     tower.object().setPosition(tower.VirtualPosition);
     if (canBuild(tower)) {
+        tower.settleFromHand();
         TowerCreateHandler(tower, true);
         logCommand("build", tower);
         return true;

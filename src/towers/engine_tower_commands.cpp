@@ -97,7 +97,17 @@ void EngineTower::ButtonClick_HellFire() {
 }
 
 void EngineTower::ButtonClick_CheckBoxAutoHellFire() {
-    if (selectedTower) selectedTower->AutoHellFire = CheckBoxAutoHellFire->isOn();
+    setAutoHellFire(CheckBoxAutoHellFire->isOn());
+}
+
+// A replay must know of the switch, or the tower that burns in the recorded game stays cold in the replay. A reader of
+// the log that does not know the event passes it over.
+void EngineTower::setAutoHellFire(bool isOn) {
+    if (!selectedTower) return;
+    Tower& tower = *selectedTower;
+    tower.AutoHellFire = isOn;
+    if (isStarted())
+        Managers::engineLevel->ToGameLog("autohellfire", tower.UnitName, isOn ? 1 : 0, tower.VirtualPosition);
 }
 
 void EngineTower::GlobalHellFire(std::string_view towerName) {

@@ -62,6 +62,11 @@ public:
     Vec2 VirtualPosition{0};
     /// Set before `Init` by whoever restores the tower from a saved wave.
     bool isLoadedGame = false;
+    /// Carried by the player's drag and not yet built: how it turns then is only for the eye.
+    bool isInHand = false;
+    /// Built where the drag left it: it turns at random again, as a tower built in one go does, so that the battle
+    /// draws the same however long the drag took.
+    void settleFromHand();
     /// The table's values with the bought permanent upgrades, and those with the stages and hell-fire on top.
     ValueDictionary Dictionary_DefaultValue;
     ValueDictionary Dictionary_CurrentValue;
@@ -114,6 +119,8 @@ public:
     float ReloadHellFireTimeLeftAction = 0;
     float ReloadHellFireProgressBarValue = 0;
 
+    /// A loaded tower's hell-fire, which burned when its wave was saved, burns on for that long.
+    void resumeHellFire(float secondsLeft);
     bool isHellFireReady() const { return StatusHellFire == HELLFIRE_STATUS::AVAILABLE && !isStartHellFire; }
     /// Requests hell-fire, which begins at the first fixed step in which it is available.
     void TowerHellFire();

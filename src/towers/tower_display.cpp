@@ -3,10 +3,12 @@
 #include "engine/format/format.h"
 #include "engine/render/line_renderer.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/scene/random.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "towers/engine_tower.h"
+#include "towers/point_seed.h"
 #include "towers/tower.h"
 #include "towers/visuals/button_collider.h"
 #include "towers/visuals/canvas_tower.h"
@@ -132,10 +134,17 @@ void Tower::setDamageLog(float damage) {
         CanvasTowerData->labelDamageLog->text = formatDigits("### ### ### ### ###", truncateToInt(damage));
 }
 
+void Tower::settleFromHand() {
+    isInHand = false;
+    if (DataManager::IS_INIT_RANDOM_TOWER) rng().seed(seedOf(VirtualPosition));
+    turnAtRandom();
+}
+
 void Tower::turnAtRandom() {
     // A restored tower draws too, so that the generator goes on alike.
-    const auto angleFor = [this](const Object* part) {
-        const float drawn = rng().range(0.0f, 360.0f);
+    Random& random = isInHand ? looksRng() : rng();
+    const auto angleFor = [&](const Object* part) {
+        const float drawn = random.range(0.0f, 360.0f);
         return isLoadedGame && part ? part->angle() : drawn;
     };
     VirtualAngle = angleFor(gTower.get());

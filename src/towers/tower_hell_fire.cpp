@@ -53,6 +53,11 @@ void Tower::igniteHellFire() {
     startRoutine(HellFireProgressBar());
 }
 
+void Tower::resumeHellFire(float secondsLeft) {
+    igniteHellFire();
+    ReloadHellFireTimeLeftAction = secondsLeft;
+}
+
 void Tower::burnHellFire(float seconds) {
     if (ReloadHellFireTimeLeftAction > 0) {
         ReloadHellFireTimeLeftAction = std::max(ReloadHellFireTimeLeftAction - seconds, 0.0f);

@@ -1,5 +1,6 @@
 // A bot plays one level without a window, in a profile that is thrown away. It prints how each wave went, and the
 // outcome as a last line of JSON. It fails only when the game got stuck or logged an error: a lost level is a result.
+// With --replay it also fails when a replay from a saved wave differs from the game that it repeats.
 
 #include <fmt/format.h>
 
@@ -10,6 +11,7 @@
 #include "playtest/player.h"
 #include "playtest/profile.h"
 #include "playtest/recorder.h"
+#include "playtest/replay_check.h"
 #include "playtest/strategy.h"
 #include "support/test_game.h"
 #include "towers/tower.h"
@@ -56,6 +58,8 @@ std::string_view playToTheEnd(TestGame& game, Player& player, const PlaytestOpti
         if (gameTime().realNow() > deadline) break;
 
         if (photographer) photographer->watch();
+        // A recording tester's level pauses whenever the field is clear.
+        if (options.replay && level.isPause) game.click("Button_Pause");
         if (!strategy->act() && level.isFirstWave) player.callWave();
         game.wait(glanceSeconds);
     }
@@ -80,32 +84,63 @@ Json countTowers(const Player& player) {
     return built;
 }
 
+/// Prints each replay, and gives them as JSON.
+Json reportReplays(const std::vector<ReplayCheck>& checks) {
+    Json replays = Json::array();
+    for (const ReplayCheck& check : checks) {
+        fmt::print("replay from wave {}, ticks {} to {}: {}\n", check.wave, check.fromTick, check.toTick,
+                   check.difference.empty() ? "the same" : "differs at " + check.difference);
+        replays.push_back(Json{{"wave", check.wave},
+                               {"from_tick", check.fromTick},
+                               {"to_tick", check.toTick},
+                               {"difference", check.difference}});
+    }
+    return replays;
+}
+
+bool isEveryReplayTheSame(const std::vector<ReplayCheck>& checks) {
+    return !checks.empty() &&
+           std::ranges::all_of(checks, [](const ReplayCheck& check) { return check.difference.empty(); });
+}
+
 int playtest(const PlaytestOptions& options) {
     const LogWatch log;
     TestGame game({.seed = options.seed});
     game.frameSeconds = frameSeconds;
+    if (options.replay) switchTesterModeOn(game.data());
     openLevel(game, options);
     const Recorder& recorder = createObject("Recorder").add<Recorder>();
     Player player(game, options.only);
     if (player.towerKinds().empty()) fmt::print(stderr, "{} does not offer {}\n", options.level, options.only);
 
+    TickStates recorded;
+    if (options.replay) recorded.watch();
     const std::string_view result = playToTheEnd(game, player, options);
-    for (const std::string& error : log.errors()) fmt::print(stderr, "error: {}\n", error);
+    TickStates::stop();
     printWaves(recorder);
+    const Json built = countTowers(player);
 
-    const EngineLevel& level = game.level();
-    const Json outcome{{"result", result},
-                       {"wave", std::min(level.CurrentWave, level.AllWaves)},
-                       {"waves", level.AllWaves},
-                       {"lives", std::max(level.GetHealth(), 0)},
-                       {"stars", result == "won" ? level.stars() : 0},
-                       {"score", level.scores},
-                       {"ticks", level.GamePlayCounter},
-                       {"errors", log.errors().size()},
-                       {"built", countTowers(player)},
-                       {"state_hash", fmt::format("{:016x}", recorder.stateHash())}};
+    EngineLevel& level = game.level();
+    Json outcome{{"result", result},
+                 {"wave", std::min(level.CurrentWave, level.AllWaves)},
+                 {"waves", level.AllWaves},
+                 {"lives", std::max(level.GetHealth(), 0)},
+                 {"stars", result == "won" ? level.stars() : 0},
+                 {"score", level.scores},
+                 {"ticks", level.GamePlayCounter},
+                 {"errors", log.errors().size()},
+                 {"built", built},
+                 {"state_hash", fmt::format("{:016x}", recorder.stateHash())}};
+    bool isReplayedAlike = true;
+    if (options.replay) {
+        const std::vector<ReplayCheck> checks = replayEachSavedWave(game, options.level, recorded);
+        outcome["replays"] = reportReplays(checks);
+        isReplayedAlike = isEveryReplayTheSame(checks);
+    }
+    outcome["errors"] = log.errors().size();
+    for (const std::string& error : log.errors()) fmt::print(stderr, "error: {}\n", error);
     fmt::print("{}\n", writeJson(outcome));
-    return result == "stuck" || !log.errors().empty() ? EXIT_FAILURE : EXIT_SUCCESS;
+    return result == "stuck" || !log.errors().empty() || !isReplayedAlike ? EXIT_FAILURE : EXIT_SUCCESS;
 }
 
 }  // namespace

@@ -45,6 +45,8 @@ PlaytestOptions parsePlaytestOptions(std::span<char*> words) {
             options.upgrades = true;
         else if (option == "--shots")
             options.shots = value();
+        else if (option == "--replay")
+            options.replay = true;
         else
             throw std::invalid_argument(fmt::format("unknown option \"{}\"", option));
     }

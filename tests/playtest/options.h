@@ -9,7 +9,7 @@ namespace ember {
 
 inline constexpr std::string_view playtestUsage =
     "usage: playtest --level NAME --difficulty easy|medium|hard|nightmare --strategy idle|novice|expert\n"
-    "                [--seed N] [--only TOWER_KIND] [--upgrades] [--shots DIR]\n";
+    "                [--seed N] [--only TOWER_KIND] [--upgrades] [--shots DIR] [--replay]\n";
 
 /// The command line.
 struct PlaytestOptions {
@@ -23,6 +23,8 @@ struct PlaytestOptions {
     bool upgrades = false;
     /// Where the screenshots go; empty for none.
     std::filesystem::path shots;
+    /// The game is recorded with the tester's switches on and then replayed from each of its saved waves.
+    bool replay = false;
 };
 
 /// Throws `std::invalid_argument`, saying what is wrong. Whether there is such a level is left to the game.

@@ -41,6 +41,9 @@ public:
     /// Once, before the first fixed step or frame in which the component is live.
     virtual void onStart() {}
     virtual void onFixedStep() {}
+    /// Whether its fixed-step hook runs before the others', whatever order the objects were made in: for what the
+    /// others look at as it stands after the step. Asked once, when the component is added.
+    virtual bool stepsFirst() const { return false; }
     virtual void onFrame() {}
     /// Every frame after the routines: where animators and particles advance.
     virtual void onAnimate() {}

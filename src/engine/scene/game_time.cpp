@@ -14,10 +14,15 @@ void GameTime::beginFrame(float realSeconds) {
     unsimulated_ += delta_;
 }
 
-bool GameTime::nextFixedStep() {
+bool GameTime::leaveFixedStep() {
     // Without it, rounding would now and then starve a frame that is a whole number of steps long.
     constexpr double tolerance = 1e-6;
-    inFixedStep_ = scale > 0 && unsimulated_ >= fixedStep - tolerance;
+    inFixedStep_ = false;
+    return scale > 0 && unsimulated_ >= fixedStep - tolerance;
+}
+
+bool GameTime::nextFixedStep() {
+    inFixedStep_ = leaveFixedStep();
     if (inFixedStep_) {
         unsimulated_ -= fixedStep;
         ++stepCount_;

@@ -41,6 +41,7 @@ public:
     double preciseNow() const { return inFixedStep_ ? now_ - unsimulated_ : now_; }
     double preciseRealNow() const { return realNow_; }
 
+    bool isInFixedStep() const { return inFixedStep_; }
     std::uint64_t frameCount() const { return frameCount_; }
     std::uint64_t stepCount() const { return stepCount_; }
 
@@ -53,6 +54,8 @@ private:
     void beginFrame(float realSeconds);
     /// Enters the next fixed step if one is due, and otherwise returns to the frame.
     bool nextFixedStep();
+    /// Returns to the frame between two steps, and tells whether another step is due.
+    bool leaveFixedStep();
 
     WallClock wallClock_;
     double now_ = 0;

@@ -21,6 +21,10 @@ public:
         next();
     }
 
+    /// All that decides what it draws next, for a save to hold.
+    std::uint64_t state() const { return state_; }
+    void restore(std::uint64_t state) { state_ = state; }
+
     /// From `low` up to but excluding `high`; `low` when there is no such number.
     int range(int low, int high) {
         if (high <= low) return low;
@@ -63,15 +67,22 @@ private:
     std::uint64_t state_ = 0;
 };
 
-/// Holds the generator that the game's rules share.
+/// Holds the generator that the game's rules share, and the one of what is only for the eye.
 struct SharedRandom : Current<SharedRandom> {
-    explicit SharedRandom(int seed) : generator(seed) {}
+    explicit SharedRandom(int seed) : generator(seed), looks(seed + 1) {}
     Random generator;
+    Random looks;
 };
 
-/// The shared generator. What is only for the eye draws from a `Random` of its own instead.
+/// The shared generator. What is only for the eye draws from `looksRng` or a `Random` of its own instead, so that how
+/// often frames come, which varies, changes nothing that the rules draw.
 inline Random& rng() {
     return SharedRandom::current().generator;
+}
+
+/// What is only for the eye or the ear draws from this.
+inline Random& looksRng() {
+    return SharedRandom::current().looks;
 }
 
 }  // namespace ember

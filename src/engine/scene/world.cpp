@@ -51,7 +51,9 @@ void World::enrol(Component& component) {
     uncreated_->push_back(&component);
     component.started_ = !component.has(Component::Start);
     for (std::uint8_t hook = 0; hook < Component::hookCount; ++hook)
-        if (component.has(Component::Hook{hook})) hooked_[hook].push_back(&component);
+        if (component.has(Component::Hook{hook}))
+            (hook == Component::FixedStep && component.stepsFirst() ? firstSteppers_ : hooked_[hook])
+                .push_back(&component);
 }
 
 void World::build(const std::function<void()>& builder) {
@@ -124,11 +126,23 @@ void World::beginFrame(float realSeconds) {
 
 void World::runFixedSteps() {
     runPendingStarts();
-    while (time_.nextFixedStep()) {
+    while (time_.leaveFixedStep()) {
+        callBetweenSteps(Between::BeforeStep);
+        if (!time_.nextFixedStep()) break;
+        if (stepWatcher_) stepWatcher_();
+        run<&Component::onFixedStep>(firstSteppers_);
         run<&Component::onFixedStep>(Component::FixedStep);
         scheduler_.resumeDue(Scheduler::Phase::FixedStep);
         runPendingStarts();
+        callBetweenSteps(Between::AfterStep);
     }
+}
+
+void World::callBetweenSteps(Between where) {
+    Component* owner = betweenSteps_.owner.get();
+    if (!owner || !owner->isLive()) return;
+    owner->guarded([&] { betweenSteps_.action(where); });
+    runPendingStarts();
 }
 
 void World::update() {
@@ -154,8 +168,12 @@ void World::endFrame() {
 
 template <void (Component::*Call)()>
 void World::run(Component::Hook hook) {
+    run<Call>(hooked_[hook]);
+}
+
+template <void (Component::*Call)()>
+void World::run(const std::vector<Component*>& components) {
     // By index and to the count at the start: what the hooks create joins in at the next round.
-    const auto& components = hooked_[hook];
     for (std::size_t i = 0, count = components.size(); i < count; ++i) {
         if (i + lookAhead < count) prefetch(components[i + lookAhead]);
         Component& component = *components[i];

@@ -61,6 +61,21 @@ public:
 
     /// Calls back at the start of the next frame: how services answer.
     void post(std::function<void()> callback);
+    /// Where an action between two fixed steps falls.
+    enum class Between {
+        /// Once every hook and routine of a step is done.
+        AfterStep,
+        /// Just before a step that is due, where a player's input falls, so for what acts as the player would; what it
+        /// creates takes part in the step.
+        BeforeStep
+    };
+    /// Called between fixed steps, at both places, for as long as its owner lives, until it is replaced.
+    void actBetweenSteps(Component& owner, std::function<void(Between)> action) {
+        betweenSteps_ = {owner, std::move(action)};
+    }
+    /// Called as each fixed step begins, after the opener, until it is replaced; empty for none. For a tool that
+    /// watches a game tick by tick and changes nothing, whatever order its objects were made in.
+    void watchSteps(std::function<void()> watcher) { stepWatcher_ = std::move(watcher); }
 
     /// Asks the program to end after this frame. The first failure's code and message are the ones that stay.
     void quit(int exitCode = 0, std::string message = {});
@@ -116,6 +131,8 @@ private:
 
     template <void (Component::*Call)()>
     void run(Component::Hook hook);
+    template <void (Component::*Call)()>
+    void run(const std::vector<Component*>& components);
     void runPendingStarts();
     template <class Action>
     void forEachLiveComponent(Action action);
@@ -132,6 +149,8 @@ private:
     std::vector<std::unique_ptr<Object>> objects_;
     Scheduler scheduler_;
     std::array<std::vector<Component*>, Component::hookCount> hooked_;
+    /// The fixed-step hooks that run before those of `hooked_`.
+    std::vector<Component*> firstSteppers_;
     bool startsPending_ = false;
 
     /// The components that the innermost running builder has added.
@@ -148,6 +167,13 @@ private:
     std::optional<BackgroundLoad> backgroundLoad_;
 
     std::vector<std::function<void()>> posted_;
+    void callBetweenSteps(Between where);
+
+    struct BetweenSteps {
+        Ref<Component> owner;
+        std::function<void(Between)> action;
+    } betweenSteps_;
+    std::function<void()> stepWatcher_;
     std::optional<Exit> exit_;
 };
 

@@ -43,7 +43,7 @@ Routine CameraEffectSnake::UpdateSnake() {
         // The second may end in the very frame in which the game is stopped, and half speed would start it again.
         const bool mayPlay = gameTime().scale > 0 && Managers::dataManager->FPS >= lowestFrameRate;
         if (mayPlay && accumExplosionsPerSeconds >= MIN_COUNT_EXPLOSIONS_FOR_SNAKE) {
-            Routine effect = gfxEffectSlowMode && rng().range(0, 2) == 0 ? shake() : slowDown();
+            Routine effect = gfxEffectSlowMode && looksRng().range(0, 2) == 0 ? shake() : slowDown();
             co_await effect;
         }
         accumExplosionsPerSeconds = 0;
@@ -54,7 +54,7 @@ Routine CameraEffectSnake::shake() {
     Object& eye = CameraMain->object();
     const Vec2 home = eye.position();
     for (int step = 0; step < COUNT_POINTS_FOR_SNAKE; ++step) {
-        const Vec2 jolt{rng().range(-0.5f, 0.5f), rng().range(-0.5f, 0.5f)};
+        const Vec2 jolt{looksRng().range(-0.5f, 0.5f), looksRng().range(-0.5f, 0.5f)};
         eye.setPosition(keepOnMap(*CameraMain, Managers::engineLevel->GetMapSize(), eye.position() + jolt));
         co_await nextFrame();
     }

@@ -6,7 +6,7 @@
 namespace ember {
 
 void CraterEffect::Init(float lifeTime, float scaleXY) {
-    object().setAngle(static_cast<float>(rng().range(0, 360)));
+    object().setAngle(static_cast<float>(looksRng().range(0, 360)));
     particle->startSize *= scaleXY;
     particle->startLifetime = lifeTime;
     object().destroy(lifeTime);

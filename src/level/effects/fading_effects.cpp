@@ -7,7 +7,7 @@
 namespace ember {
 
 void SpriteEffect::onStart() {
-    if (isRandomAngle) object().setAngle(static_cast<float>(rng().range(0, 360)));
+    if (isRandomAngle) object().setAngle(static_cast<float>(looksRng().range(0, 360)));
     sprite->object().setLocalScale({ScaleXY, ScaleXY, 0});
 }
 

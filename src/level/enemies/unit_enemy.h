@@ -161,6 +161,8 @@ public:
     void onCreate() override;
     void onStart() override;
     void onFixedStep() override;
+    /// Towers and shells, whether made before or after it, aim at and hit where the enemy stands after its move.
+    bool stepsFirst() const override { return true; }
     void onFrame() override;
     void onDisable() override;
     void onDestroy() override { release(); }

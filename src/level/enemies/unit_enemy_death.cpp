@@ -135,7 +135,7 @@ AudioClip UnitEnemy::GetExplosionAudioClip() const {
         lookUp(level.Dictionary_SoundExplosionCountMax, UnitType))
         return {};
     const auto* clips = level.soundExplosion ? clipsFor(UnitType, *level.soundExplosion) : nullptr;
-    return clips && !clips->empty() ? rng().pick(*clips) : AudioClip();
+    return clips && !clips->empty() ? looksRng().pick(*clips) : AudioClip();
 }
 
 float UnitEnemy::PlaySoundExplosion() {
@@ -148,7 +148,7 @@ float UnitEnemy::PlaySoundExplosion() {
 }
 
 float UnitEnemy::GetSizeCrater() const {
-    const auto between = [](int low, int high) { return static_cast<float>(rng().range(low, high)); };
+    const auto between = [](int low, int high) { return static_cast<float>(looksRng().range(low, high)); };
     switch (UnitType) {
         case UNIT_TYPE::HUMAN: return isCharred() ? between(40, 50) : between(80, 90);
         case UNIT_TYPE::MACHINE: return between(90, 110);
@@ -165,7 +165,7 @@ void UnitEnemy::setCrater(float lifeTime) {
         isHuman && !isCharred() ? engineLevel->BloodCraterTemplateList : engineLevel->BlackCraterTemplateList;
     if (craters.empty()) return;
 
-    const Object& crater = instantiate(rng().pick(craters), object().position());
+    const Object& crater = instantiate(looksRng().pick(craters), object().position());
     if (auto* effect = crater.find<CraterEffect>()) effect->Init(lifeTime, GetSizeCrater() / 100);
 }
 

@@ -135,7 +135,8 @@ void UnitEnemy::updateFlame() {
 
     if (UnitType != UNIT_TYPE::HUMAN) {
         const Vec2 reach = PhysicsSize / 4.0f;
-        const Vec2 seat = PhysicsOffset + Vec2{rng().range(-reach.x, reach.x), rng().range(-reach.y, reach.y)};
+        const Vec2 seat =
+            PhysicsOffset + Vec2{looksRng().range(-reach.x, reach.x), looksRng().range(-reach.y, reach.y)};
         particleFlame->object().setLocalPosition(seat);
         particleSmokeBlack->object().setLocalPosition(seat);
     }

@@ -64,6 +64,11 @@ void restore(const SavedWave::PlacedTower& saved) {
     }
     tower.isLoadedGame = true;
     tower.Init();
+    // A turret still turning fast from the last wave meets the next one sooner.
+    tower.angleVelosity = saved.turnSpeed.value_or(tower.angleVelosity);
+    // `Init` takes the angle from the turret's rotation, which is wrapped; the battle went on with the angle unwrapped.
+    if (tower.spriteTower && saved.exactTurretAngle) tower.VirtualAngle = *saved.exactTurretAngle;
+    if (saved.hellFireBurnLeft && tower.UpgradeStage > 0) tower.resumeHellFire(*saved.hellFireBurnLeft);
 
     // Only now, because `Init` takes the slots that it finds as the ones to cycle through.
     auto& slots = tower.SearchTargetTypeList;
@@ -121,6 +126,7 @@ void EngineLevel::restoreCounters(const SavedWave& saved) {
     secondsRemainingToStartWave = saved.secondsToWave;
     GamePlayCounter = saved.tick;
     GamePlayTime = saved.playTime;
+    pendingRandomState_ = saved.randomState;
     ElapsedTimeLevelLoaded = saved.elapsedTime;
 
     SetMoney(saved.money);

@@ -67,6 +67,8 @@ void EngineLevel::prepareReplay() {
         try {
             const GameLogBase entry = GameLogBase::fromLine(line);
             checkReplayable(entry);
+            // What was done before the first call is in the first wave's save already.
+            if (entry.C == 0 && isLoadedBeforeFirstCall_) continue;
             Dictionary_GameLogGroupList[entry.C].push_back(entry);
         } catch (const std::exception& error) {
             logError("The replay skips the line {}: {}", line, error.what());
@@ -74,7 +76,9 @@ void EngineLevel::prepareReplay() {
     }
 }
 
+// The player acts between two fixed steps, after every hook and routine of the one before; so does the replay.
 void EngineLevel::replayTick() {
+    if (std::exchange(replayedTick_, GamePlayCounter) == GamePlayCounter) return;
     if (!userData().GameLogReplay || !userData().GameReplay) return;
     const auto* records = findIn(Dictionary_GameLogGroupList, GamePlayCounter);
     if (!records) return;

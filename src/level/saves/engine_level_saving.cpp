@@ -1,6 +1,7 @@
 #include "core/data_manager.h"
 #include "core/managers.h"
 #include "engine/render/camera.h"
+#include "engine/scene/random.h"
 #include "engine/scene/scene.h"
 #include "engine/storage/store.h"
 #include "engine/text/culture.h"
@@ -38,7 +39,12 @@ SavedWave::PlacedTower capture(const Tower& tower) {
             .position = tower.VirtualPosition,
             .mountAngle = tower.gMount ? std::optional(tower.gMount->angle()) : std::nullopt,
             .turretAngle = tower.spriteTower ? std::optional(wrapAngle(tower.VirtualAngle)) : std::nullopt,
-            .autoHellFire = tower.AutoHellFire};
+            .autoHellFire = tower.AutoHellFire,
+            .turnSpeed = tower.angleVelosity,
+            .exactTurretAngle = tower.spriteTower ? std::optional(tower.VirtualAngle) : std::nullopt,
+            .hellFireBurnLeft = tower.StatusHellFire == HELLFIRE_STATUS::FIRE
+                                    ? std::optional(tower.ReloadHellFireTimeLeftAction)
+                                    : std::nullopt};
 }
 
 SavedWave capture(const EngineLevel& level, const std::string& levelName) {
@@ -62,7 +68,8 @@ SavedWave capture(const EngineLevel& level, const std::string& levelName) {
                     .livesBought = shop.HealthCount,
                     .moneyBought = shop.MoneyCount,
                     .strikesBought = shop.WeaponCount,
-                    .bonusesDropped = Managers::engineStrike->WeaponBonusCount};
+                    .bonusesDropped = Managers::engineStrike->WeaponBonusCount,
+                    .randomState = level.randomStateToGoOn()};
     for (const auto& [name, button] : Managers::engineStrike->Dictionary_StrikeManagerList)
         saved.strikes.push_back(capture(name, *button));
     for (const Tower* tower : Managers::engineTower->towers())
@@ -72,7 +79,27 @@ SavedWave capture(const EngineLevel& level, const std::string& levelName) {
 
 }  // namespace
 
+// Inside a fixed step, the routines that follow the wave routine in it have yet to run: a save taken now would miss
+// their share of the step, and a level loaded from it would lag them by one.
 void EngineLevel::AutoSave(bool AutoGameSave) {
+    if (gameTime().isInFixedStep())
+        pendingAutoSave_ = AutoGameSave || pendingAutoSave_.value_or(false);
+    else
+        autoSaveNow(AutoGameSave);
+}
+
+void EngineLevel::actBetweenSteps(World::Between where) {
+    if (const auto pending = std::exchange(pendingAutoSave_, std::nullopt)) autoSaveNow(*pending);
+    if (where != World::Between::BeforeStep || !isTickToCount()) return;
+    if (pendingRandomState_) rng().restore(*std::exchange(pendingRandomState_, std::nullopt));
+    if (userData().GameLogReplay) replayTick();
+}
+
+std::uint64_t EngineLevel::randomStateToGoOn() const {
+    return pendingRandomState_.value_or(rng().state());
+}
+
+void EngineLevel::autoSaveNow(bool AutoGameSave) {
     // A save that fails must not stop the waves.
     if (AutoGameSave) guarded([this] { SaveGame(CurrentLevelName, CurrentWave); });
     if (CurrentWave > 1) guarded([this] { SaveGameLog(CurrentLevelName, CurrentWave - 1); });

@@ -37,8 +37,6 @@ void build(const GameLogBase& record) {
     Tower& tower = towers.createTower(subjectOf(record), record.V[0]);
     tower.Init();
     towers.TowerCreateHandler(tower, false);
-    // The player's tower, placed between two steps, took part in this one; the engine would let this one sit it out.
-    tower.onFixedStep();
 }
 
 /// Selects the record's tower for the time of one command.
@@ -61,6 +59,10 @@ void press(const GameLogBase& record) {
 
 void cyclePriority(const GameLogBase& record) {
     command(record, [&](EngineTower& towers) { towers.ButtonClick_TowerChangePriorityTargetType(record.I[0]); });
+}
+
+void setAutoHellFire(const GameLogBase& record) {
+    command(record, [&](EngineTower& towers) { towers.setAutoHellFire(record.I[0] != 0); });
 }
 
 void launchStrike(const GameLogBase& record) {
@@ -103,6 +105,7 @@ constexpr Action actions[]{
     {"set strong", 2, 0, 1, press<&EngineTower::ButtonClick_Strong>},
     {"set weak", 2, 0, 1, press<&EngineTower::ButtonClick_Weak>},
     {"set priority", 2, 1, 1, cyclePriority},
+    {"autohellfire", 2, 1, 1, setAutoHellFire},
     {"airstrike", 2, 0, 1, launchStrike},
     {"buy weapons", 2, 0, 0, buyStrikes},
     {"buy coins", 2, 0, 0, buyCoins},

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -49,6 +50,15 @@ struct SavedWave {
         /// Only for a tower that has a mount, and a body.
         std::optional<float> mountAngle, turretAngle;
         bool autoHellFire = false;
+        /// How fast the turret was turning; absent from saves of older versions. Written last, so that a reader which
+        /// knows only the other attributes passes it over.
+        std::optional<float> turnSpeed;
+        /// The turret's angle as the battle had it, which "angle" holds only wrapped into 0 to 360 and so, at times,
+        /// rounded; absent from older saves, and written after all that older readers know.
+        std::optional<float> exactTurretAngle;
+        /// Only while its hell-fire burns: for how much longer. Absent from older saves, whose towers come back with
+        /// the hell-fire over.
+        std::optional<float> hellFireBurnLeft;
     };
 
     Owner owner;
@@ -75,6 +85,9 @@ struct SavedWave {
     int moneyBought = 0;
     int strikesBought = 0;
     int bonusesDropped = 0;
+    /// Where the battle's shared random generator stands, so that what it draws next is drawn again; absent from older
+    /// saves, and written after all that older readers know.
+    std::optional<std::uint64_t> randomState;
 
     std::vector<StrikeButton> strikes;
     std::vector<PlacedTower> towers;

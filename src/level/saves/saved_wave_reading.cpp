@@ -1,5 +1,6 @@
 #include <fmt/core.h>
 
+#include <charconv>
 #include <cmath>
 #include <limits>
 #include <stdexcept>
@@ -31,6 +32,14 @@ public:
     }
 
     int integerOrZero(const char* name) const { return parseInt(text(name)).value_or(0); }
+
+    std::uint64_t unsignedNumber(const char* name) const {
+        const std::string digits = text(name);
+        std::uint64_t value = 0;
+        const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
+        expect(error == std::errc() && end == digits.data() + digits.size(), name);
+        return value;
+    }
 
     float number(const char* name) const {
         const auto value = parseFloat(text(name));
@@ -90,6 +99,7 @@ SavedWave readCounters(const Attributes& root, int waveCount) {
     saved.moneyBought = root.integerOrZero("moneycount");
     saved.strikesBought = root.integerOrZero("weaponcount");
     saved.bonusesDropped = root.integerOrZero("weaponbonuscount");
+    if (root.has("randomstate")) saved.randomState = root.unsignedNumber("randomstate");
     return saved;
 }
 
@@ -126,8 +136,16 @@ SavedWave::PlacedTower readTower(const Attributes& attributes, const SaveGameXml
     for (const std::string_view name : split(priorities, ' '))
         tower.priorities.push_back(name.empty() ? std::nullopt : std::optional(toEnum<SEARCH_TARGET_PRIMARY>(name)));
 
+    if (attributes.has("angleVelosity")) tower.turnSpeed = attributes.number("angleVelosity");
+    if (attributes.has("ReloadHellFireTimeLeftAction"))
+        tower.hellFireBurnLeft = attributes.number("ReloadHellFireTimeLeftAction");
     if (attributes.has("Mount.eulerAngles")) tower.mountAngle = attributes.number("Mount.eulerAngles");
     if (attributes.has("angle") || reader.towerHasBody(tower.name)) tower.turretAngle = attributes.number("angle");
+    // Only while it agrees with "angle", which a hand that knows nothing of it may have changed.
+    if (tower.turretAngle && attributes.has("VirtualAngle")) {
+        const float exact = attributes.number("VirtualAngle");
+        if (wrapAngle(exact) == *tower.turretAngle) tower.exactTurretAngle = exact;
+    }
     return tower;
 }
 

@@ -15,6 +15,7 @@ public:
 
     void set(const char* name, const std::string& text) { addAttribute(node, name, text); }
     void set(const char* name, int number) { set(name, std::to_string(number)); }
+    void set(const char* name, std::uint64_t number) { set(name, std::to_string(number)); }
     void set(const char* name, float number) { set(name, formatFloat(number)); }
     void set(const char* name, std::same_as<bool> auto flag) { set(name, formatBool(flag)); }
     template <class T>
@@ -51,6 +52,7 @@ void writeCounters(Element& root, const SavedWave& saved) {
     root.set("weaponbonuscount", saved.bonusesDropped);
     root.set("moneytotal", saved.moneyTotal);
     root.set("countboss", saved.bossesThrough);
+    root.set("randomstate", saved.randomState);
 }
 
 void writeStrike(Element element, const SavedWave::StrikeButton& strike) {
@@ -86,6 +88,9 @@ void writeTower(Element element, const SavedWave::PlacedTower& tower) {
     element.set("Mount.eulerAngles", tower.mountAngle);
     element.set("angle", tower.turretAngle);
     element.set("autohellfire", tower.autoHellFire);
+    element.set("angleVelosity", tower.turnSpeed);
+    element.set("VirtualAngle", tower.exactTurretAngle);
+    element.set("ReloadHellFireTimeLeftAction", tower.hellFireBurnLeft);
 }
 
 }  // namespace

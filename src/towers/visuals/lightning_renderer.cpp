@@ -35,7 +35,7 @@ void LightningRenderer::lightningDraw(Vec2 startPoint, Vec2 endPoint, int levelE
 }
 
 void LightningRenderer::displaceNodes(float amplitude, int levelEnclosure) {
-    Random& random = rng();
+    Random& random = looksRng();
     const float endSpread = std::max(std::ldexp(amplitude, -levelEnclosure), 1.0f);
     LightningArray.back() = random.range(0, truncateToInt(endSpread)) - truncateToInt(endSpread / 2);
 

@@ -9,7 +9,7 @@ namespace ember {
 void PlasmaRenderer::onStart() {
     if (trSourceLightning && trTargetLightning) isTarget = true;
     setUpLine(2);
-    initialBeamOffset = rng().range(0.0f, 5.0f);
+    initialBeamOffset = looksRng().range(0.0f, 5.0f);
     currTimeMove = RateMove;
 }
 

@@ -18,12 +18,15 @@ void Shell::homeOn(UnitEnemy& enemy, float bookedDamage) {
 }
 
 void Shell::Main() {
+    launchStep_ = gameTime().stepCount();
     Init();
     WeaponVelosity = Dictionary_CurrentValue[key::WeaponVelosity];
 }
 
+// A shell that a tower launched in this step would fly in it only if it came from the pool and after the tower in the
+// order of the world's objects: history that no saved wave holds.
 void Shell::onFixedStep() {
-    if (!isUnderWay()) return;
+    if (!isUnderWay() || gameTime().stepCount() == launchStep_) return;
     if (hasArrived()) {
         status = UnitStatus::Finish;
         // First, or a blast would pass over the very enemy that it is meant to kill.

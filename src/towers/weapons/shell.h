@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "level/pool.h"
 #include "towers/weapons/weapon.h"
 
@@ -36,6 +38,8 @@ private:
     void releaseBooking();
 
     float bookedDamage_ = 0;
+    /// The fixed step in which it was launched, which it sits out, whether it came new or from the pool.
+    std::uint64_t launchStep_ = 0;
 };
 
 }  // namespace ember

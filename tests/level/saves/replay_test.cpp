@@ -6,7 +6,10 @@
 #include "engine/ui/label.h"
 #include "level/saves/wave_keys.h"
 #include "strikes/engine_strike.h"
+#include "strikes/strike_base.h"
+#include "strikes/strike_manager.h"
 #include "support/test_battle.h"
+#include "support/tick_states.h"
 #include "towers/engine_tower.h"
 #include "towers/tower.h"
 
@@ -17,10 +20,6 @@ using testing::ElementsAre;
 
 WaveKeys keysOf(int wave) {
     return {TestBattle::levelName, wave};
-}
-
-void switchTesterModeOn(DataManager& data) {
-    data.UserData.GameLog = data.UserData.GameReplay = data.UserData.GameLogReplay = true;
 }
 
 BattleSetup replaying(const std::string& log) {
@@ -86,9 +85,12 @@ TEST(Replay, AHandWrittenLogPlaysWhatIsPossibleAtItsTicks) {
     const std::size_t loaded = game.level().GameLogList.size();
     game.callWave();
 
+    // As the player's, the actions of a tick come after it, before the step that counts the next.
     runToTick(game, 10);
     EXPECT_THAT(towerColumns(), ElementsAre());
     runToTick(game, 11);
+    EXPECT_THAT(towerColumns(), ElementsAre(1, 5.5f));
+    runToTick(game, 200);
     EXPECT_THAT(towerColumns(), ElementsAre(1, 5.5f));
     runToTick(game, 201);
     EXPECT_THAT(towerColumns(), ElementsAre(5.5f));
@@ -122,41 +124,20 @@ TEST(Replay, TheTestersSwitchHoldsItBack) {
     EXPECT_THAT(towerColumns(), ElementsAre(1, 5.5f));
 }
 
-/// All that the player's actions have a hand in.
-std::string stateOf(TestBattle& game) {
-    const EngineLevel& level = game.level();
-    std::string state = fmt::format("wave {} money {} stock", level.NextWave, level.GetMoney());
-    for (const auto& [name, stock] : Managers::engineStrike->Dictionary_StrikeCreatedList)
-        state += fmt::format(" {}", stock.size());
-    for (const Tower* tower : Managers::engineTower->towers()) {
-        state +=
-            fmt::format("; {} at {} {} stage {} {} mode {} hell-fire {}", tower->UnitName, tower->VirtualPosition.x,
-                        tower->VirtualPosition.y, tower->UpgradeStage, enumName(tower->status),
-                        enumName(tower->typeSearchTarget), static_cast<int>(tower->StatusHellFire));
-        for (const auto priority : tower->SearchTargetTypeList) state += fmt::format(" {}", enumName(priority));
-    }
-    return state;
+/// A recording tester's level pauses whenever the field is clear; this one plays on at once.
+bool playOnUntil(TestBattle& game, const std::function<bool()>& condition, float seconds) {
+    return game.waitUntil(
+        [&] {
+            if (game.level().isPause) game.click("Button_Pause");
+            return condition();
+        },
+        seconds);
 }
 
-/// Notes the state at the end of every fixed step.
-struct Chronicle : Component {
-    TestBattle* game = nullptr;
-    std::map<int, std::string> states;
-
-    static Chronicle& of(TestBattle& battle) {
-        auto& chronicle = createObject("Chronicle").add<Chronicle>();
-        chronicle.game = &battle;
-        return chronicle;
-    }
-
-    void onStart() override { startRoutine(note()); }
-    Routine note() {
-        for (;;) {
-            co_await nextFixedStep();
-            if (!game->level().isFirstWave) states[game->level().GamePlayCounter] = stateOf(*game);
-        }
-    }
-};
+bool playToTheEnd(TestBattle& game) {
+    return playOnUntil(
+        game, [&] { return game.level().isLevelEnd || game.level().isGameOver; }, 600);
+}
 
 void shopAndStrike(TestBattle& game) {
     game.click("Button_Shop");
@@ -166,11 +147,12 @@ void shopAndStrike(TestBattle& game) {
         game.click(name);
     game.wait(1);
     for (const char* strike : {"Panel_Strike/STRIKE_BOMBER", "Panel_Strike/STRIKE_NAPALM"}) {
-        game.drag(game.centreOf(strike), game.onScreen({3.3f, 0.7f}));
+        game.drag(game.centreOf(strike), game.onScreen({-6.3f, 0.7f}));
         game.wait(1);
     }
 }
 
+/// Every action that the log knows, in a battle of three waves where towers kill, shells fly and enemies get through.
 void playEveryAction(TestBattle& game) {
     const auto buy = [&](const char* kind, Vec2 place) {
         game.drag(game.centreOf(fmt::format("Panel_Down_Towers/{}", kind)), game.onScreen(place));
@@ -182,13 +164,15 @@ void playEveryAction(TestBattle& game) {
         game.click(button);
         game.wait(0.6f);
     };
-    constexpr Vec2 gun{-20.123f, 4.321f}, laser{-10.7f, -5.3f};
+    constexpr Vec2 gun{-20.123f, 4.321f}, laser{-10.7f, -5.3f}, spare{0, -5}, howitzer{8, 5};
 
     game.level().AddMoney(5000);
-    game.callWave();
     buy("TOWER_MACHINE_GUN", gun);
     buy("TOWER_LAZER", laser);
-    command(laser, "Button_Sale");
+    buy("TOWER_HOWITZER", howitzer);
+    buy("TOWER_LAZER", spare);
+    game.callWave();
+    command(spare, "Button_Sale");
     for (int mode = 0; mode < 6; ++mode) {
         constexpr std::array buttons{"Button_Optimal", "Button_NearestTower", "Button_NearestPath", "Button_Strong",
                                      "Button_Weak"};
@@ -197,45 +181,69 @@ void playEveryAction(TestBattle& game) {
     command(gun, "Button_Priority1");
     command(gun, "Button_Upgrade");
     shopAndStrike(game);
-    game.callWave();
-    ASSERT_TRUE(game.waitUntil([] { return Managers::engineTower->towers().front()->isHellFireReady(); }, 120));
+    ASSERT_TRUE(playOnUntil(
+        game, [] { return Managers::engineTower->towers().front()->isHellFireReady(); }, 120));
     command(gun, "Button_HellFire");
+    command(gun, "CheckBox_AutoHellFire");
+    ASSERT_TRUE(playToTheEnd(game));
 }
 
-TEST(Replay, ARecordedGameRepeatsTickForTick) {
-    TestBattle game({.waves = std::vector(3, sending(1, "Snail")),
-                     .enemies = enemyItem("Snail", "<chealth>100000</chealth><velosity>0.1</velosity>"),
-                     .prepare = switchTesterModeOn});
+BattleSetup threeWavesOfTrucks() {
+    return {.waves = std::vector(3, sending(30, "Truck")),
+            .enemies = enemyItem("Truck", "<health>300</health><velosity>2.5</velosity>"),
+            .prepare = [](DataManager& data) {
+                switchTesterModeOn(data);
+                data.Dictionary_TowerData["TOWER_MACHINE_GUN"]["HellFireReload"] = "5";
+            }};
+}
+
+TEST(Replay, FromEachSavedWaveTheRecordedGameRepeatsTickForTick) {
+    TestBattle game(threeWavesOfTrucks());
     game.services().adverts.presenter = [](const auto& answer) { answer(AdvertOutcome::Finished); };
     game.data().AddCoins(1000);
-    const int coins = game.data().GetCoins();
-    const Ref<Chronicle> recording = Chronicle::of(game);
+    const int coinsAtTheStart = game.data().GetCoins();
+    TickStates recorded;
+    recorded.watch();
     playEveryAction(game);
-    const auto recorded = recording->states;
-    const int coinsLeft = game.data().GetCoins();
-    const int weaponsLaunched = DataManager::NumberOfWeapon;
-    game.level().SaveGameLog(TestBattle::levelName, 1);
+    TickStates::stop();
 
     std::set<std::string> events;
     for (const std::string& line : game.level().GameLogList) events.insert(GameLogBase::fromLine(line).S.front());
-    EXPECT_THAT(events, ElementsAre("airstrike", "build", "buy coins", "buy weapons", "hellfire", "sale",
-                                    "set nearestpath", "set nearesttower", "set optimal", "set priority", "set strong",
-                                    "set weak", "started", "upgrade", "wave"));
+    EXPECT_THAT(events, testing::IsSupersetOf({"airstrike", "autohellfire", "build", "buy coins", "buy weapons",
+                                               "hellfire", "sale", "set nearestpath", "set nearesttower", "set optimal",
+                                               "set priority", "set strong", "set weak", "upgrade", "wave"}));
+    const EngineLevel& level = game.level();
+    EXPECT_TRUE(level.isLevelEnd);
+    EXPECT_LT(level.GetHealth(), 20) << "some got through";
+    EXPECT_GT(level.DestroyUnitEnemyCount, 6) << "and many did not";
 
-    game.data().AddCoins(coins - game.data().GetCoins());
-    game.level().ButtonClick_GameLoadWave(1);
-    game.waitForLevel();
-    const Ref<Chronicle> replaying = Chronicle::of(game);
-    game.click("Button_Pause");
-    game.callWave();
-    runToTick(game, recorded.rbegin()->first);
+    // The tester replays each saved wave with the whole log of the game.
+    const std::string wholeLog = GameLogText::join(level.GameLogList);
+    for (const int wave : {1, 2}) {
+        game.data().DeleteStoreRecord(keysOf(wave).log);
+        game.data().SaveStoreRecord(keysOf(wave).log, wholeLog);
+    }
+    for (const int wave : {1, 2}) {
+        SCOPED_TRACE(fmt::format("from wave {}", wave));
+        game.level().ButtonClick_GameLoadWave(wave);
+        game.waitForLevel();
+        const int savedTick = game.level().GamePlayCounter;
+        game.data().AddCoins((savedTick == 0 ? coinsAtTheStart : recorded.coins.at(savedTick)) -
+                             game.data().GetCoins());
+        TickStates replaying;
+        replaying.watch();
+        game.click("Button_Pause");
+        if (game.level().isFirstWave) game.callWave();
+        ASSERT_TRUE(playToTheEnd(game));
 
-    EXPECT_EQ(game.data().GetCoins(), coinsLeft);
-    EXPECT_GT(weaponsLaunched, 0);
-    EXPECT_EQ(DataManager::NumberOfWeapon, weaponsLaunched);
-    // The first tick has passed when the first wave is saved.
-    for (const auto& [tick, state] : recorded | std::views::drop(1))
-        ASSERT_EQ(replaying->states[tick], state) << "tick " << tick;
+        EXPECT_EQ(replaying.states.begin()->first, savedTick);
+        for (const auto& [tick, state] : recorded.states)
+            if (tick >= savedTick) {
+                ASSERT_EQ(firstDifference(replaying.states[tick], state), "") << "tick " << tick;
+            }
+        EXPECT_EQ(replaying.states.size(), recorded.states.size() - static_cast<std::size_t>(savedTick));
+        TickStates::stop();
+    }
 }
 
 TEST(Replay, TheShippedWaveOfTheFirstLevelLoadsAndReplays) {

@@ -5,6 +5,7 @@
 
 #include "engine/format/format.h"
 #include "engine/render/camera.h"
+#include "level/saves/saved_wave.h"
 #include "level/saves/wave_keys.h"
 #include "strikes/engine_shop.h"
 #include "strikes/engine_strike.h"
@@ -149,6 +150,19 @@ TEST(SavedWave, OneThatFailsItsDigestIsTreatedAsMalformedAndNoLongerOfferedToCon
     expectNewLevel(game);
 }
 
+TEST(SavedWave, KeepsATurretsUnwrappedAngleOnlyWhileItWrapsToTheSavedOne) {
+    const auto ours = [](const std::string& name) { return !name.ends_with("OF_ANOTHER_GAME"); };
+    const SaveGameXml::Reader reader{4, ours, ours, ours};
+    const auto turretOf = [&](std::string_view angles) {
+        return SaveGameXml::read(replaceAll(handWritten, R"(angle="90")", angles), reader).towers.at(0);
+    };
+    EXPECT_EQ(turretOf(R"(angle="239.95784" VirtualAngle="-120.04216")").exactTurretAngle, -120.04216f);
+    EXPECT_EQ(turretOf(R"(angle="239.95784" VirtualAngle="-120.04216")").turretAngle, 239.95784f);
+    EXPECT_EQ(turretOf(R"(angle="90" VirtualAngle="-120.04216")").exactTurretAngle, std::nullopt)
+        << "one edited by a hand that knows only the older form";
+    EXPECT_EQ(turretOf(R"(angle="90")").exactTurretAngle, std::nullopt);
+}
+
 TEST(SavedWave, AMissingOrForeignOneGivesANewLevel) {
     for (const std::string& document :
          {std::string(), replaceAll(handWritten, "hard", "easy"), replaceAll(handWritten, "Level 01", "Level 08")}) {
@@ -234,9 +248,10 @@ TEST(SavedWave, IsWrittenInItsDocumentedForm) {
     EXPECT_EQ(names,
               "<item ndate ntime level difficulty ispaneltower cwave nwave money health healthspent scores "
               "gameplaytime gameplaycounter time secondsRemainingToStartWave camera.x camera.y camera.size healthcount "
-              "moneycount weaponcount weaponbonuscount moneytotal countboss "
+              "moneycount weaponcount weaponbonuscount moneytotal countboss randomstate "
               "<tower name status UpgradeTimeLeft UpgradeStage ReloadHellFireTimeLeft damagelog reloadcount "
-              "typesearchtarget searchtargettypelist position.x position.y Mount.eulerAngles angle autohellfire ");
+              "typesearchtarget searchtargettypelist position.x position.y Mount.eulerAngles angle autohellfire "
+              "angleVelosity VirtualAngle ");
     EXPECT_THAT(document, testing::HasSubstr(R"(list="UNIT_ENEMY_GROUND UNIT_ENEMY_AIR" position.x="0.1")"));
     EXPECT_THAT(document, testing::HasSubstr(R"(ndate="2024.03.07;")"));
     EXPECT_EQ(stored("Save Game Level 01 hard Wave 001.xml.datetime"), "3/7/2024");
