@@ -323,6 +323,23 @@ TEST(Strikes, APausedFlightGoesOnWhenTheGameDoes) {
     EXPECT_TRUE(range.waitUntil([&] { return damageOf(enemy) > 0; }, 8));
 }
 
+TEST(Strikes, AStrikeLetGoWhileTheGameStandsStillStaysInTheStockUntilItFlies) {
+    StrikeRange range;
+    range.give("STRIKE_BOMBER");
+    range.press(range.centreOf("Panel_Strike/STRIKE_BOMBER"));
+    range.moveTo(range.onScreen(mark));
+    range.frame();
+    range.level().isPause = true;
+    Managers::isGameWork();
+    range.release();
+    range.wait(1);
+    EXPECT_EQ(range.stock("STRIKE_BOMBER").size(), 1);
+    range.level().isPause = false;
+    Managers::isGameWork();
+    range.wait(0.1f);
+    EXPECT_EQ(range.stock("STRIKE_BOMBER").size(), 0);
+}
+
 TEST(Strikes, AMineBlastsOnceHoweverManyStepsAFrameHolds) {
     StrikeRange range;
     range.give("STRIKE_MINE");
