@@ -105,18 +105,22 @@ Routine StrikeManager::RoutineEngineTimeOut() {
     if (ReloadTimeLeft == notStarted) ReloadTimeLeft = *reload;
     if (!isHeld()) showCountdown();
     co_await runningUntil([] { return Managers::isGameWork_cached && isFirstWaveCalled(); });
-    for (;;) {
-        countDown();
-        if (ReloadTimeLeft > 0) {
+    // A restock that stands at 0 between two steps has made its strike already, or tried to: it waits for the stock
+    // to empty, as it did in the game that a level was saved from.
+    for (bool isMade = ReloadTimeLeft == 0;;) {
+        if (!std::exchange(isMade, false)) {
+            countDown();
+            if (ReloadTimeLeft > 0) {
+                co_await nextRunningStep();
+                continue;
+            }
+            if (!isHeld()) {
+                Managers::engineStrike->CreateStrike(StrikeName);
+                Managers::engineStrike->UpdateUI(StrikeName);
+            }
+            // Also when the strike could not be made, so that no step tries twice.
             co_await nextRunningStep();
-            continue;
         }
-        if (!isHeld()) {
-            Managers::engineStrike->CreateStrike(StrikeName);
-            Managers::engineStrike->UpdateUI(StrikeName);
-        }
-        // Also when the strike could not be made, so that no step tries twice.
-        co_await nextRunningStep();
         co_await runningUntil([this] { return !isHeld(); });
         ReloadTimeLeft = *reload;
     }

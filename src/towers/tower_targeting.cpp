@@ -30,7 +30,8 @@ void Tower::TowerAIUpdate() {
 void Tower::acquireTarget() {
     InitTargetType();
     TargetUnitEnemy = GetUnitEnemyTarget();
-    if (TargetUnitEnemy || (TargetUnitEnemySpy && !TargetUnitEnemySpy->object().isActive())) TargetUnitEnemySpy = {};
+    // A spy that died or went past the base is no longer watched: it is gone from the battle, and from a save of it.
+    if (TargetUnitEnemy || (TargetUnitEnemySpy && !TargetUnitEnemySpy.isTargetable())) TargetUnitEnemySpy = {};
 }
 
 void Tower::acquireSpyTarget() {

@@ -125,7 +125,13 @@ void Tower::restoreStages() {
         EndUpgrade();
     }
     InitAfter(status);
-    if (status == UnitStatus::Upgrade) startUpgrade();
+    // An upgrade that was asked for in the step of the save, and has no time yet, starts at the next step, as it would
+    // have in the game that was saved.
+    if (status != UnitStatus::Upgrade) return;
+    if (UpgradeTimeLeft == 0)
+        StatusUpgrade = UPGRADE_STATUS::START;
+    else
+        startUpgrade();
 }
 
 }  // namespace ember

@@ -14,8 +14,8 @@
 namespace ember {
 namespace {
 
-/// A replay that takes longer is stuck.
-constexpr float longestReplaySeconds = 600;
+/// A replay that takes that much longer than the ticks that it has to play is stuck.
+constexpr float longestStallSeconds = 600;
 
 /// Whether the log that the level stored with a wave is the start of the whole game's.
 bool isStartOf(const std::vector<std::string>& part, const std::vector<std::string>& whole) {
@@ -25,7 +25,9 @@ bool isStartOf(const std::vector<std::string>& part, const std::vector<std::stri
 /// Plays on as the tester does: out of the pause that loading and a clear field bring, and calls the first wave.
 void playOn(TestGame& game, int lastTick) {
     const EngineLevel& level = game.level();
-    const float deadline = gameTime().realNow() + longestReplaySeconds;
+    const float deadline = gameTime().realNow() +
+                           static_cast<float>(lastTick - level.GamePlayCounter) * GameTime::fixedStep +
+                           longestStallSeconds;
     while (!level.isLevelEnd && !level.isGameOver && level.GamePlayCounter <= lastTick &&
            gameTime().realNow() < deadline) {
         if (level.isPause) game.click("Button_Pause");

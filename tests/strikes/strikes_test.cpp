@@ -297,6 +297,18 @@ TEST(Strikes, ChargeAndRestockStandStillBeforeTheFirstWaveAndWhileTheGameDoesNot
     EXPECT_EQ(range.textOf("Panel_Strike/STRIKE_MINE/Charge"), "01:29");
 }
 
+TEST(Strikes, ARestockThatStandsAtItsEndWaitsForTheStockToEmptyAndStartsAgain) {
+    StrikeRange range("STRIKE_MINE.Reload=90");
+    range.level().isFirstWave = true;
+    range.wait(1);
+    // As a level loaded from a wave saved in the step that launched the strike that the restock had made.
+    lookUp(Managers::engineStrike->Dictionary_StrikeManagerList, "STRIKE_MINE")->ReloadTimeLeft = 0;
+    range.level().isFirstWave = false;
+    range.wait(1);
+    EXPECT_TRUE(range.stock("STRIKE_MINE").empty());
+    EXPECT_NEAR(restockLeft("STRIKE_MINE"), 89, 0.05f);
+}
+
 TEST(Strikes, ABoughtChargeTimeUpgradeAppliesOnceToEachLevel) {
     StrikeRange range;
     auto& upgrade = range.data().Dictionary_UpgradeTower["STRIKE_MINE"].Dictionary_UpgradeData["UPGRADE_1"];
@@ -321,6 +333,23 @@ TEST(Strikes, APausedFlightGoesOnWhenTheGameDoes) {
     EXPECT_EQ(damageOf(enemy), 0);
     range.click("Button_Pause");
     EXPECT_TRUE(range.waitUntil([&] { return damageOf(enemy) > 0; }, 8));
+}
+
+TEST(Strikes, AStrikeLetGoWhileTheGameStandsStillStaysInTheStockUntilItFlies) {
+    StrikeRange range;
+    range.give("STRIKE_BOMBER");
+    range.press(range.centreOf("Panel_Strike/STRIKE_BOMBER"));
+    range.moveTo(range.onScreen(mark));
+    range.frame();
+    range.level().isPause = true;
+    Managers::isGameWork();
+    range.release();
+    range.wait(1);
+    EXPECT_EQ(range.stock("STRIKE_BOMBER").size(), 1);
+    range.level().isPause = false;
+    Managers::isGameWork();
+    range.wait(0.1f);
+    EXPECT_EQ(range.stock("STRIKE_BOMBER").size(), 0);
 }
 
 TEST(Strikes, AMineBlastsOnceHoweverManyStepsAFrameHolds) {

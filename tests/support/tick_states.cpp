@@ -40,8 +40,8 @@ std::string battleStateOf(EngineLevel& level) {
     }
     for (const PATH_TYPE road : {PATH_TYPE::GROUND, PATH_TYPE::AIR, PATH_TYPE::SEA})
         for (const UnitEnemy* enemy : level.targetList(road))
-            state += fmt::format("; {} at {} {} health {}", enemy->UnitName, enemy->VirtualPosition.x,
-                                 enemy->VirtualPosition.y, enemy->HealthCurrent);
+            state += fmt::format("; {} at {} {} health {} expected {}", enemy->UnitName, enemy->VirtualPosition.x,
+                                 enemy->VirtualPosition.y, enemy->HealthCurrent, enemy->theoreticalDamage);
     return state;
 }
 

@@ -12,8 +12,8 @@ class EngineLevel;
 void switchTesterModeOn(DataManager& data);
 
 /// All that the player's actions and the battle have a hand in, as text: money, score, lives, the held strikes with
-/// their charge and restock, every tower with its stage, mode, damage and turn, every enemy with its position and
-/// health. Parts are parted by "; ".
+/// their charge and restock, every tower with its stage, mode, damage and turn, every enemy with its position,
+/// health and the damage on its way to it. Parts are parted by "; ".
 std::string battleStateOf(EngineLevel& level);
 
 /// The first part of two states that differs, in each of them; empty when they are the same.

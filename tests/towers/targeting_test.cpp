@@ -115,6 +115,21 @@ TEST(Targeting, AnIdleTurretWatchesAnEnemyThatIsStillOutOfRange) {
     EXPECT_EQ(tower.CountOfTowerFire, 1);
 }
 
+TEST(Targeting, AnIdleTurretLetsAWatchedEnemyGoOnceItCanNoLongerBeHit) {
+    TowerRange range("isRotateTower=1");
+    Tower& tower = range.build("TOWER_LAZER");
+    UnitEnemy& dying = range.dummy({-15, 0});
+    range.wait(3);
+    ASSERT_EQ(tower.TargetUnitEnemySpy.get(), &dying);
+
+    // Dying or past the base, it is still on the map for a while, but gone from the battle.
+    dying.status = UnitStatus::Disable;
+    const UnitEnemy& next = range.dummy({15, 0});
+    range.wait(5);
+    EXPECT_EQ(tower.TargetUnitEnemySpy.get(), &next);
+    EXPECT_NEAR(tower.gTower->angle(), 270, 1);
+}
+
 TEST(Targeting, TowersAreBuiltButHoldTheirFireBeforeTheFirstWave) {
     TowerRange range;
     range.level().isFirstWave = true;

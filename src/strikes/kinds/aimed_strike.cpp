@@ -64,9 +64,10 @@ Routine AimedStrike::RoutineButtonClick() {
     // A replay may have taken the strike out of the player's hand.
     const bool isLaunching = isValid && !isLaunched_;
     if (isLaunching) {
+        // Let go while the battle stands still, it stays in the stock until it flies, as in a replay of it.
+        co_await runningUntil([] { return Managers::isGameWork_cached; });
         startRoutine(Managers::engineStrike->DeleteStrikeBase(this));
         UpgradeStrike(static_cast<float>(UpgradeLevel));
-        co_await runningUntil([] { return Managers::isGameWork_cached; });
     }
 
     letBarScroll(true);

@@ -97,6 +97,18 @@ TEST(SavedWave, AHandWrittenOneLoadsPausedAndPlaysOn) {
     EXPECT_EQ(game.data().LoadStoreRecord(keysOf(3).save, ""), handWritten);
 }
 
+TEST(SavedWave, AnUpgradeAskedForInTheStepOfTheSaveStartsAtTheFirstStepOfTheLoadedLevel) {
+    TestBattle game(continuing(3, replaceAll(handWritten, R"(UpgradeTimeLeft="1.5")", R"(UpgradeTimeLeft="0")")));
+    ASSERT_EQ(Managers::engineTower->towers().size(), 1);
+    const Tower& gun = *Managers::engineTower->towers().front();
+    EXPECT_EQ(gun.StatusUpgrade, UPGRADE_STATUS::START);
+    EXPECT_EQ(gun.UpgradeTimeLeft, 0);
+    game.click("Button_Pause");
+    game.wait(0.1f);
+    EXPECT_EQ(gun.StatusUpgrade, UPGRADE_STATUS::PROCESS);
+    EXPECT_GT(gun.UpgradeTimeLeft, gun.UpgradeTimeStart - 0.1f);
+}
+
 TEST(SavedWave, ATowersAutomaticHellFireComesBackAsItWasSaved) {
     for (const auto& [saved, isAutomatic] : {std::pair{R"(autohellfire="True")", true},
                                              {R"(autohellfire="False")", false},
