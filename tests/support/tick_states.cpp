@@ -5,6 +5,7 @@
 #include "core/data_manager.h"
 #include "core/managers.h"
 #include "engine/format/enum_names.h"
+#include "engine/scene/random.h"
 #include "engine/scene/scene.h"
 #include "level/enemies/unit_enemy.h"
 #include "level/engine_level.h"
@@ -23,6 +24,7 @@ void switchTesterModeOn(DataManager& data) {
 std::string battleStateOf(EngineLevel& level) {
     std::string state = fmt::format("wave {} money {} score {} lives {}", level.NextWave, level.GetMoney(),
                                     level.scores, level.GetHealth());
+    state += fmt::format("; random {}", rng().state());
     for (const auto& [name, stock] : Managers::engineStrike->Dictionary_StrikeCreatedList) {
         state += fmt::format("; {} {}", name, stock.size());
         for (const Ref<StrikeBase>& strike : stock)

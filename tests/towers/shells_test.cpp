@@ -3,6 +3,7 @@
 #include <numeric>
 
 #include "engine/render/sprite_renderer.h"
+#include "engine/scene/random.h"
 #include "towers/tower_range.h"
 #include "towers/weapons/shell.h"
 
@@ -14,6 +15,18 @@ std::vector<Shell*> shellsInFlight() {
     for (const auto& object : world().objects())
         if (auto* shell = object->find<Shell>(); shell && shell->status == UnitStatus::Working) shells.push_back(shell);
     return shells;
+}
+
+TEST(Shells, TheirSoundsAndARicochetLeaveTheRulesGeneratorAlone) {
+    TowerRange range;
+    const Tower& gun = range.build("TOWER_MACHINE_GUN");
+    const Tower& howitzer = range.build("TOWER_HOWITZER", {0, 4});
+    range.dummy({8, 0});
+    range.dummy({8, 4});
+    const std::uint64_t before = rng().state();
+    range.awaitShots(gun, 1);
+    range.awaitShots(howitzer, 1);
+    EXPECT_EQ(rng().state(), before);
 }
 
 TEST(Shells, ABlastFallsOffToItsRimAndSparesAircraft) {

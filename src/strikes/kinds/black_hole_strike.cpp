@@ -59,7 +59,7 @@ void BlackHoleStrike::setLifted(UnitEnemy& enemy, bool isLifted) {
 void BlackHoleStrike::playSound() {
     if (!Managers::engineLevel->isStarted() || soundFxList1.empty() || soundFxList2.empty()) return;
     const bool isFirstBusy = AudioSourceFx1->isPlaying();
-    const AudioClip& clip = rng().pick(isFirstBusy ? soundFxList2 : soundFxList1);
+    const AudioClip& clip = looksRng().pick(isFirstBusy ? soundFxList2 : soundFxList1);
     (isFirstBusy ? AudioSourceFx2 : AudioSourceFx1)->play(clip);
     longestSound_ = std::max(longestSound_, clip.length());
 }

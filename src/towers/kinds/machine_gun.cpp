@@ -52,7 +52,7 @@ void MachineGun::TowerFire() {
 void MachineGun::ricochetAtRandom() {
     const EngineAudio& audio = *Managers::engineAudio;
     const std::array clips{audio.SOUND_RICOCHET1, audio.SOUND_RICOCHET2, audio.SOUND_RICOCHET3};
-    const int draw = rng().range(0, 20);
+    const int draw = looksRng().range(0, 20);
     if (draw >= 1 && draw <= std::ssize(clips) && sndFX) sndFX->play(clips[draw - 1]);
 }
 

@@ -113,10 +113,10 @@ void Weapon::startTrails() {
 
 void Weapon::chooseSounds() {
     if (sndFXFire && !soundLaunch.empty()) {
-        sndFXFire->clip = rng().pick(soundLaunch);
+        sndFXFire->clip = looksRng().pick(soundLaunch);
         isPlayFireWeapon = playCounted(*sndFXFire, UNIT_TYPE::TOWER, isArtillery(WeaponType));
     }
-    if (sndFXExplosion && !soundExplode.empty()) sndFXExplosion->clip = rng().pick(soundExplode);
+    if (sndFXExplosion && !soundExplode.empty()) sndFXExplosion->clip = looksRng().pick(soundExplode);
 }
 
 void Weapon::showModel(bool isShown) {
