@@ -9,6 +9,7 @@
 #include "engine/device/screen.h"
 #include "engine/render/camera.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/controls.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "engine/ui/rect_transform.h"
@@ -21,6 +22,7 @@
 #include "support/test_game.h"
 #include "towers/engine_tower.h"
 #include "towers/tower.h"
+#include "towers/value_keys.h"
 
 namespace ember {
 namespace {
@@ -117,25 +119,54 @@ INSTANTIATE_TEST_SUITE_P(EveryLevel, OpeningView, testing::ValuesIn(shippedLevel
     return name;
 });
 
-TEST(BattleField, TheTowerPanelLeavesTheTowerAndTheBaseInSightAndClosesAtTheEnd) {
-    for (const Vec2 shape : shapes) {
-        SCOPED_TRACE(fmt::format("{}x{}", shape.x, shape.y));
-        auto game = TestGame::inLevel("Level 01", {.screenSize = shape});
-        holdEveryStrike(game);
-        const PathLevel& road = *Managers::dataLevel->DictionaryPathLevel.begin()->second;
-        const Vec2 base = road.GetPoint(1, 0);
-        Tower& tower = game.place("TOWER_MACHINE_GUN", base + Vec2(-4, 4));
-        game.wait(5);
-        Managers::engineTower->TowerButtonClickHandler(tower);
-        game.wait(0.5f);
-        const Rect panel = rectOf(*game.level().Panel_Right).worldBounds();
-        EXPECT_FALSE(panel.contains(game.onScreen(tower.VirtualPosition)));
-        EXPECT_FALSE(panel.contains(game.onScreen(base)));
+TEST(BattleField, TheTowerPanelLeavesTheTowerTheBaseAndTheRoadNearItInSightAndClosesAtTheEnd) {
+    struct Case {
+        std::string level;
+        // Where on the first road the tower stands beside it.
+        float along;
+        Vec2 beside;
+    };
+    // Beside the base, and across the map from it.
+    const Case cases[]{{"Level 01", 1, {-4, 4}}, {"Level 08", 0.5f, {2.5f, 2.5f}}};
+    for (const auto& [level, along, beside] : cases)
+        for (const Vec2 shape : shapes) {
+            SCOPED_TRACE(fmt::format("{} at {}x{}", level, shape.x, shape.y));
+            auto game = TestGame::inLevel(level, {.screenSize = shape});
+            holdEveryStrike(game);
+            const PathLevel& road = *Managers::dataLevel->DictionaryPathLevel.begin()->second;
+            Tower& tower = game.place("TOWER_MACHINE_GUN", road.GetPoint(along, 0) + beside);
+            game.wait(5);
+            Managers::engineTower->TowerButtonClickHandler(tower);
+            game.wait(0.5f);
+            const Rect panel = rectOf(*game.level().Panel_Right).worldBounds();
+            EXPECT_FALSE(panel.contains(game.onScreen(tower.VirtualPosition)));
+            for (const auto& [name, each] : Managers::dataLevel->DictionaryPathLevel)
+                for (int lane = 0; lane < each->points2DCount; ++lane) {
+                    EXPECT_FALSE(panel.contains(game.onScreen(each->GetPoint(1, lane)))) << name << " ends under it";
+                    for (float at = 0; at <= 1; at += 0.01f) {
+                        const Vec2 point = each->GetPoint(at, lane);
+                        if (distance(point, tower.VirtualPosition) < tower.Dictionary_CurrentValue[key::FireRadius]) {
+                            EXPECT_FALSE(panel.contains(game.onScreen(point))) << name << " at " << at;
+                        }
+                    }
+                }
+            for (const auto& [name, bar] : barRects(game.level())) EXPECT_FALSE(panel.overlaps(bar)) << name;
 
-        game.level().isLevelEnd = true;
-        game.wait(0.5f);
-        EXPECT_FALSE(Managers::engineTower->rightPanelIsEnable());
-    }
+            // Taking up a strike lets go of the tower, so that its panel stands in the way of no aim.
+            game.level().isFirstWave = false;
+            game.wait(0.1f);
+            ASSERT_TRUE(Managers::engineTower->rightPanelIsEnable());
+            const std::string strike = lookUp(game.data().Dictionary_LevelData, level).AvailableStrike.front();
+            game.press(game.centreOf("Panel_Strike/" + strike));
+            game.wait(0.5f);
+            EXPECT_FALSE(Managers::engineTower->rightPanelIsEnable());
+            EXPECT_FALSE(Managers::engineTower->selectedTower);
+            game.release();
+
+            game.level().isLevelEnd = true;
+            game.wait(0.5f);
+            EXPECT_FALSE(Managers::engineTower->rightPanelIsEnable());
+        }
 }
 
 }  // namespace

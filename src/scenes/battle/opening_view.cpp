@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <span>
 
 #include "level/camera/drag_object_zoom.h"
@@ -14,8 +15,9 @@ namespace {
 /// Roads are wider than their courses: a bar keeps as far from a course as it can, from the first of these distances
 /// to the last.
 constexpr std::array roadHalfWidths{1.2f, 0.5f, 0.2f, 0.0f};
-/// A road's end lies this far within the screen, so that its base shows.
-constexpr float endMargin = 2;
+/// A road's end lies as far within the screen as a view can keep it without a road under a bar, of these distances:
+/// the first shows the whole base that stands beyond the end, the last at least most of it.
+constexpr std::array endMargins{5.0f, 3.5f, 2.0f};
 /// Between the views that are tried.
 constexpr float sizeStep = 0.5f;
 constexpr float placeStep = 0.5f;
@@ -53,7 +55,8 @@ constexpr std::array firstStepParts{0.25f, 0.5f, 0.75f, 1.0f};
 
 /// How much of the roads the view hides: an unseen end outweighs any length of road under a bar. A road may run under a
 /// bar where it crosses the screen's edge, coming on or going off, up to where it shows.
-int faultsIn(const Field& field, std::span<const Rect> bars, MapView view, float roadHalfWidth, int enough) {
+int faultsIn(const Field& field, std::span<const Rect> bars, MapView view, float roadHalfWidth, int enough,
+             float endMargin) {
     const Vec2 extent = 2.0f * halfExtent(field, view.size);
     const Vec2 margin = Vec2(roadHalfWidth) / extent;
     const Vec2 endInset = Vec2(endMargin) / extent;
@@ -96,8 +99,8 @@ struct Faults {
     std::vector<int> places;
 };
 
-Faults faultsOf(const Field& field, MapView view, float roadHalfWidth, int enough = std::numeric_limits<int>::max(),
-                std::span<const int> start = {}) {
+Faults faultsOf(const Field& field, MapView view, float roadHalfWidth, float endMargin,
+                int enough = std::numeric_limits<int>::max(), std::span<const int> start = {}) {
     std::vector<MapView> seen{view};
     for (const float part : firstStepParts) seen.push_back(afterFirstStep(field, view, part));
     std::vector<Rect> bars = field.bars;
@@ -116,8 +119,9 @@ Faults faultsOf(const Field& field, MapView view, float roadHalfWidth, int enoug
         // too.
         int faults = 0;
         for (const MapView& each : seen) {
-            faults = std::max(faults, faultsIn(field, bars, each, roadHalfWidth, limit));
-            if (roadHalfWidth > 0 && faults < limit) faults = std::max(faults, faultsIn(field, bars, each, 0, limit));
+            faults = std::max(faults, faultsIn(field, bars, each, roadHalfWidth, limit, endMargin));
+            if (roadHalfWidth > 0 && faults < limit)
+                faults = std::max(faults, faultsIn(field, bars, each, 0, limit, endMargin));
             if (faults >= limit) return faults;
         }
         return faults;
@@ -188,7 +192,7 @@ std::vector<float> sizesAround(const Field& field, float size) {
 }
 
 /// Whether the view, and the views after the camera's first step, show every road's end.
-bool showsTheEnds(const Field& field, MapView view) {
+bool showsTheEnds(const Field& field, MapView view, float endMargin) {
     const auto shows = [&](MapView seen) {
         const Vec2 extent = 2.0f * halfExtent(field, seen.size);
         const Rect within{Vec2(endMargin) / extent, Vec2(1) - Vec2(endMargin) / extent};
@@ -200,34 +204,46 @@ bool showsTheEnds(const Field& field, MapView view) {
            std::ranges::all_of(firstStepParts, [&](float part) { return shows(afterFirstStep(field, view, part)); });
 }
 
-}  // namespace
-
-Opening chooseOpeningView(const Field& field, MapView wanted) {
+/// The best view with the roads' ends that far within the screen, and how much of the roads it hides.
+std::pair<Opening, int> chooseWith(const Field& field, MapView wanted, float endMargin) {
     const float smallest = std::min(DragObjectZoom::min_CameraZoom, largestSize(field));
     const MapView usual = onMap(field, {wanted.centre, std::clamp(wanted.size, smallest, largestSize(field))});
     // The bars matter only in the views that show every road's end, nearest first.
     std::vector<MapView> views;
-    if (showsTheEnds(field, usual)) views.push_back(usual);
+    if (showsTheEnds(field, usual, endMargin)) views.push_back(usual);
     for (const float size : sizesAround(field, wanted.size))
         for (const Vec2 place : placesFor(field, size, wanted.centre))
-            if (showsTheEnds(field, {place, size})) views.push_back({place, size});
+            if (showsTheEnds(field, {place, size}, endMargin)) views.push_back({place, size});
     Opening best{usual, std::vector<int>(field.choices.size(), 0)};
-    if (views.empty()) return best;
+    if (views.empty()) return {best, std::numeric_limits<int>::max()};
 
     best.view = views.front();
+    Faults fewest;
     for (const float roadHalfWidth : roadHalfWidths) {
-        Faults fewest = faultsOf(field, best.view, roadHalfWidth, std::numeric_limits<int>::max(), best.places);
+        fewest = faultsOf(field, best.view, roadHalfWidth, endMargin, std::numeric_limits<int>::max(), best.places);
         best.places = fewest.places;
         for (const MapView& view : views) {
-            if (fewest.count == 0) return best;
-            const Faults faults = faultsOf(field, view, roadHalfWidth, fewest.count, best.places);
+            if (fewest.count == 0) return {best, 0};
+            const Faults faults = faultsOf(field, view, roadHalfWidth, endMargin, fewest.count, best.places);
             if (faults.count >= fewest.count) continue;
             best = {view, faults.places};
             fewest = faults;
         }
-        if (fewest.count == 0) return best;
+        if (fewest.count == 0) return {best, 0};
     }
-    return best;
+    return {best, fewest.count};
+}
+
+}  // namespace
+
+Opening chooseOpeningView(const Field& field, MapView wanted) {
+    std::optional<std::pair<Opening, int>> best;
+    for (const float endMargin : endMargins) {
+        auto chosen = chooseWith(field, wanted, endMargin);
+        if (chosen.second == 0) return chosen.first;
+        if (!best || chosen.second < best->second) best = std::move(chosen);
+    }
+    return best->first;
 }
 
 }  // namespace ember

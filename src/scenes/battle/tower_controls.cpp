@@ -6,6 +6,8 @@
 #include "engine/render/camera.h"
 #include "engine/scene/scene.h"
 #include "engine/text/culture.h"
+#include "engine/ui/image.h"
+#include "engine/ui/label.h"
 #include "level/engine_level.h"
 #include "level/paths/path_level.h"
 #include "scenes/battle/battle_bars.h"
@@ -156,45 +158,79 @@ Object& addTowerPanel(EngineTower& towers, Object& hud) {
     return panel;
 }
 
-/// The places that the tower panel may take, best first: at the right, or at the left, beside the strike bar when it
-/// stands at that side; in the middle, high or low.
-std::vector<Layout> panelPlaces(Vec2 size, bool strikesAtRight) {
-    const float besideStrikes =
-        bars::placeIn(bars::layoutOf(bars::Movable::StrikeBar), Rect::at({0, 0}, {0, 0})).max.x + 4;
-    const float belowTop = -bars::placeIn(bars::hideButton(), Rect::at({0, 0}, {0, 0})).min.y + 6;
-    const float aboveBottom = bars::placeIn(bars::waveButton(), Rect::at({0, 0}, {0, 0})).max.y + 6;
-    std::vector<Layout> places;
-    for (const auto& [side, inwards] :
-         {std::pair{1.0f, strikesAtRight ? besideStrikes : 0}, std::pair{0.0f, strikesAtRight ? 0 : besideStrikes}})
-        for (const auto& [height, upwards] :
-             {std::pair{0.5f, 18.0f}, std::pair{1.0f, -belowTop}, std::pair{0.0f, aboveBottom}})
-            places.push_back(Layout::at({side, height}, {side > 0 ? -inwards : inwards, upwards}, size));
-    return places;
-}
+/// What the player must see around the selected tower, on the screen: the tower above all, then the bases at the
+/// roads' ends, then the roads within the tower's reach, then the rest of the roads.
+struct InSight {
+    Rect area;
+    int weight;
+};
 
-/// How much of what the player must see the panel would hide there: the tower above all, then the bases at the roads'
-/// ends, then the roads within the tower's reach.
-int hiddenUnder(const Rect& panel, const EngineLevel& level, const Tower& tower) {
+std::vector<InSight> inSightAround(const EngineLevel& level, const Tower& tower) {
     const Camera& camera = *level.CameraMain;
-    const auto hides = [&](Vec2 point, float radius) {
-        const float pixels = radius * camera.view().pixelsPerUnit;
-        return panel.overlaps(Rect::around(camera.worldToScreen(point), Vec2(2 * pixels)));
+    const auto area = [&](Vec2 point, float radius) {
+        return Rect::around(camera.worldToScreen(point), Vec2(2 * radius * camera.view().pixelsPerUnit));
     };
-    constexpr float baseRadius = 3;
+    // A base stands a little beyond its road's end.
+    constexpr float baseRadius = 4;
     const float reach = std::clamp(
         tower.Dictionary_CurrentValue.contains(key::FireRadius) ? tower.Dictionary_CurrentValue[key::FireRadius] : 0,
         4.0f, 10.0f);
-    int hidden = hides(tower.VirtualPosition, tower.baseRadius() + 1) ? 100000 : 0;
+    std::vector<InSight> inSight{{area(tower.VirtualPosition, tower.baseRadius() + 1), 100000}};
     for (const auto& [name, road] : Managers::dataLevel->DictionaryPathLevel)
         for (int lane = 0; lane < road->points2DCount; ++lane) {
-            if (hides(road->GetPoint(1, lane), baseRadius)) hidden += 1000;
+            inSight.push_back({area(road->GetPoint(1, lane), baseRadius), 1000});
             constexpr int samples = 200;
             for (int step = 0; step <= samples; ++step) {
                 const Vec2 point = road->GetPoint(static_cast<float>(step) / samples, lane);
-                if (distance(point, tower.VirtualPosition) < reach && hides(point, 1)) ++hidden;
+                inSight.push_back({area(point, 1), distance(point, tower.VirtualPosition) < reach ? 10 : 1});
             }
         }
-    return hidden;
+    return inSight;
+}
+
+/// Where the bars stand on the screen, which the tower panel keeps clear of.
+std::vector<Rect> barsOnScreen(const EngineLevel& level) {
+    std::vector<Rect> bars;
+    for (const Ref<Object>& bar : {level.Panel_Up, level.Panel_Down, level.Panel_Down_Towers, level.Panel_Strike})
+        for (const Image* image : bar->findAllBelow<Image>())
+            if (image->isLive()) bars.push_back(rectOf(image->object()).worldBounds());
+    for (const Ref<Label>& strip : {level.label_Info_Wave, level.label_Info_Air, level.label_Info_Hint})
+        for (const Image* image : strip->object().parent()->findAllBelow<Image>())
+            if (image->isLive()) bars.push_back(rectOf(image->object()).worldBounds());
+    return bars;
+}
+
+/// The place where the tower panel hides least of what the player must see around the selected tower, clear of the
+/// bars. Of places that hide as much, one nearer the screen's side and its middle height is better, so the panel
+/// leaves the field only when a side would hide the tower, a base or the road near it.
+Layout bestPanelPlace(const EngineLevel& level, const Tower& tower, const RectTransform& hud, Vec2 size) {
+    const Rect screen = rectOf(hud.object()).worldBounds();
+    const Vec2 canvas = hud.size();
+    const float scale = screen.width() / canvas.x;
+    const std::vector<InSight> inSight = inSightAround(level, tower);
+    const std::vector<Rect> bars = barsOnScreen(level);
+
+    constexpr float margin = 4;
+    constexpr float step = 8;
+    Layout best = Layout::at(anchor::right, {0, 18}, size);
+    float leastCost = std::numeric_limits<float>::max();
+    for (float x = margin; x + size.x <= canvas.x - margin; x += step)
+        for (float y = margin; y + size.y <= canvas.y - margin; y += step) {
+            const Rect local = Rect::at({x, y}, size);
+            const Rect place{screen.min + local.min * scale, screen.min + local.max * scale};
+            if (std::ranges::any_of(bars, [&](const Rect& bar) { return bar.overlaps(place); })) continue;
+            const float fromSide = std::min(x, canvas.x - local.max.x);
+            const float fromMiddle = std::abs(local.centre().y - canvas.y / 2);
+            float cost = (fromSide + fromMiddle / 4) / 16;
+            for (const auto& [area, weight] : inSight)
+                if (area.overlaps(place)) cost += static_cast<float>(weight);
+            if (cost >= leastCost) continue;
+            leastCost = cost;
+            // Anchored at its nearer side, from which it slides in.
+            const bool atRight = local.centre().x > canvas.x / 2;
+            best = Layout::at({atRight ? 1.0f : 0.0f, 0}, {atRight ? local.max.x - canvas.x : x, y}, size);
+        }
+    return best;
 }
 
 /// Puts the tower panel where it hides least of the selected tower and the field around it, and closes it when the
@@ -213,21 +249,9 @@ void placeTowerPanel(EngineTower& towers, EngineLevel& level, Object& hud) {
                shownFor = towers.selectedTower;
 
                RectTransform& panel = rectOf(*level.Panel_Right);
-               const Rect screen = rectOf(hud).worldBounds();
-               const float scale = screen.width() / rectOf(hud).size().x;
                // The panel may be sliding in, and goes on from the same distance.
                const Vec2 sliding = panel.anchoredPosition() - placed.anchoredPosition;
-               int fewest = std::numeric_limits<int>::max();
-               const bool strikesAtRight = rectOf(*level.Panel_Strike).layout().anchorMin.x > 0.5f;
-               for (const Layout& place : panelPlaces(panel.size(), strikesAtRight)) {
-                   const Rect local = bars::placeIn(place, Rect::at({0, 0}, rectOf(hud).size()));
-                   const int hidden =
-                       hiddenUnder({screen.min + local.min * scale, screen.min + local.max * scale}, level, *shownFor);
-                   if (hidden < fewest) {
-                       fewest = hidden;
-                       placed = place;
-                   }
-               }
+               placed = bestPanelPlace(level, *shownFor, rectOf(hud), panel.size());
                panel.setLayout(placed);
                panel.setAnchoredPosition(placed.anchoredPosition + sliding);
            });

@@ -11,6 +11,7 @@
 #include "level/engine_audio.h"
 #include "level/engine_level.h"
 #include "strikes/engine_strike.h"
+#include "towers/engine_tower.h"
 #include "towers/point_seed.h"
 #include "towers/weapons/weapon.h"
 
@@ -41,6 +42,8 @@ Routine AimedStrike::RoutineButtonClick() {
     EngineAudio& audio = *Managers::engineAudio;
     const bool isPanelShow = level.isPanelShow;
     isAimed_ = level.isAirStrikeInit = true;
+    // Taking up a strike lets go of the selected tower, as a press on the map does: its panel may stand in the field.
+    if (EngineTower& towers = *Managers::engineTower; towers.rightPanelIsEnable()) towers.rightPanelHide();
     letBarScroll(false);
     btnData->DisableButton();
     audio.SoundBomberFx->play();
