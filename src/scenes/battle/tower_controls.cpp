@@ -207,29 +207,45 @@ Layout bestPanelPlace(const EngineLevel& level, const Tower& tower, const RectTr
     const Rect screen = rectOf(hud.object()).worldBounds();
     const Vec2 canvas = hud.size();
     const float scale = screen.width() / canvas.x;
-    const std::vector<InSight> inSight = inSightAround(level, tower);
+    const auto onScreen = [&](const Rect& local) {
+        return Rect{screen.min + local.min * scale, screen.min + local.max * scale};
+    };
+    // The weightiest first, so that a poor place is soon given up.
+    std::vector<InSight> inSight = inSightAround(level, tower);
+    std::ranges::stable_sort(inSight, std::greater{}, &InSight::weight);
     const std::vector<Rect> bars = barsOnScreen(level);
 
     constexpr float margin = 4;
     constexpr float step = 8;
     Layout best = Layout::at(anchor::right, {0, 18}, size);
     float leastCost = std::numeric_limits<float>::max();
-    for (float x = margin; x + size.x <= canvas.x - margin; x += step)
+    std::vector<InSight> column;
+    std::vector<Rect> barsInColumn;
+    for (float x = margin; x + size.x <= canvas.x - margin; x += step) {
+        // What a panel at this x may meet, whatever its height.
+        const Rect strip = onScreen({{x, 0}, {x + size.x, canvas.y}});
+        column.clear();
+        std::ranges::copy_if(inSight, std::back_inserter(column),
+                             [&](const InSight& each) { return each.area.overlaps(strip); });
+        barsInColumn.clear();
+        std::ranges::copy_if(bars, std::back_inserter(barsInColumn),
+                             [&](const Rect& bar) { return bar.overlaps(strip); });
         for (float y = margin; y + size.y <= canvas.y - margin; y += step) {
             const Rect local = Rect::at({x, y}, size);
-            const Rect place{screen.min + local.min * scale, screen.min + local.max * scale};
-            if (std::ranges::any_of(bars, [&](const Rect& bar) { return bar.overlaps(place); })) continue;
+            const Rect place = onScreen(local);
+            if (std::ranges::any_of(barsInColumn, [&](const Rect& bar) { return bar.overlaps(place); })) continue;
             const float fromSide = std::min(x, canvas.x - local.max.x);
             const float fromMiddle = std::abs(local.centre().y - canvas.y / 2);
             float cost = (fromSide + fromMiddle / 4) / 16;
-            for (const auto& [area, weight] : inSight)
-                if (area.overlaps(place)) cost += static_cast<float>(weight);
+            for (const auto& [area, weight] : column)
+                if (area.overlaps(place) && (cost += static_cast<float>(weight)) >= leastCost) break;
             if (cost >= leastCost) continue;
             leastCost = cost;
             // Anchored at its nearer side, from which it slides in.
             const bool atRight = local.centre().x > canvas.x / 2;
             best = Layout::at({atRight ? 1.0f : 0.0f, 0}, {atRight ? local.max.x - canvas.x : x, y}, size);
         }
+    }
     return best;
 }
 
