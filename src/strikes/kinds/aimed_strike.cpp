@@ -12,7 +12,7 @@
 #include "level/engine_level.h"
 #include "strikes/engine_strike.h"
 #include "towers/point_seed.h"
-#include "towers/weapons/weapon.h"
+#include "towers/weapons/strike_weapon.h"
 
 namespace ember {
 namespace {
@@ -107,11 +107,29 @@ bool AimedStrike::takeLaunch() {
     return !std::exchange(isLaunched_, true);
 }
 
-Weapon& AimedStrike::createWeapon(const Template& recipe, Vec2 point, float angle) const {
-    auto& weapon = instantiate(recipe, point, angle).get<Weapon>();
+StrikeWeapon& AimedStrike::createWeapon(const Template& recipe, Vec2 point, float angle) const {
+    auto& weapon = instantiate(recipe, point, angle).get<StrikeWeapon>();
     weapon.VirtualPosition = weapon.TargetPoint = point;
     weapon.Dictionary_CurrentValue = Dictionary_CurrentValue;
+    weapon.strikeName = StrikeName;
+    weapon.strikeCharge = UpgradeLevel;
     return weapon;
+}
+
+void AimedStrike::chargeAs(int level) {
+    prepare();
+    UpgradeLevel = level;
+    UpgradeStrike(static_cast<float>(level));
+    takeLaunch();
+}
+
+void AimedStrike::takeUpWeapon(const SavedWave::DroppedWeapon& saved) {
+    if (!weaponTemplate()) return retire();
+    chargeAs(saved.chargeLevel);
+    StrikeWeapon& weapon = createWeapon(weaponTemplate(), saved.position, saved.heading);
+    weapon.takeUp(saved);
+    adopt(weapon);
+    object().destroy();
 }
 
 Vec2 AimedStrike::ringDirection(int index) const {

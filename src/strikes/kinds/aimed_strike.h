@@ -1,13 +1,15 @@
 #pragma once
 
 #include <initializer_list>
+#include <optional>
 
 #include "engine/scene/template.h"
+#include "level/saves/saved_wave.h"
 #include "strikes/strike_base.h"
 
 namespace ember {
 
-class Weapon;
+class StrikeWeapon;
 
 /// A strike that the player drags from its button onto the map. It is launched at most once; a release where it may
 /// not go leaves it in the stock. The kinds add what the aim looks like and what the launch does.
@@ -20,6 +22,16 @@ public:
 
     void onStart() final { prepare(); }
     void ButtonClick_Down() final;
+
+    // A saved wave holds what is still in the air, and a loaded level takes it up. A strike made for that is never
+    // in the stock.
+
+    /// What of the strike is still over the map; nothing before its launch, and nothing once its part is over.
+    virtual std::optional<SavedWave::FlyingStrike> flight() const { return std::nullopt; }
+    /// Goes on with a flight as it stood; a kind that has none is over at once.
+    virtual void takeUpFlight(const SavedWave::FlyingStrike& /*flight*/) { retire(); }
+    /// Drops the weapon again as it stood, and is over.
+    void takeUpWeapon(const SavedWave::DroppedWeapon& saved);
 
 protected:
     // What the kinds add.
@@ -55,7 +67,13 @@ protected:
         }
     }
     /// A weapon that lies at `point` with a copy of the current values, and starts before the next step.
-    Weapon& createWeapon(const Template& recipe, Vec2 point, float angle = 0) const;
+    StrikeWeapon& createWeapon(const Template& recipe, Vec2 point, float angle = 0) const;
+    /// What it drops.
+    virtual const Template& weaponTemplate() const { return WeaponTemplate; }
+    /// Takes in a weapon that it has dropped again.
+    virtual void adopt(StrikeWeapon& /*weapon*/) {}
+    /// Sets the values for a flight that a loaded level takes up, and counts the strike as launched.
+    void chargeAs(int level);
     /// The way from the target to the weapon of that index, from 1, on a ring of "MaxBomb" places.
     Vec2 ringDirection(int index) const;
     /// Only while the strikes' switch asks for it.

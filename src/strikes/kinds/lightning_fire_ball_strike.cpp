@@ -3,7 +3,7 @@
 #include "core/managers.h"
 #include "engine/scene/random.h"
 #include "towers/engine_tower.h"
-#include "towers/weapons/weapon.h"
+#include "towers/weapons/strike_weapon.h"
 
 namespace ember {
 
@@ -22,8 +22,12 @@ void LightningFireBallStrike::releaseBall(int index, Vec2 target) {
     const Vec2 offset =
         index == 0 ? rng().pair(-spread / 2, spread / 2) : rng().pair(-spread, spread) * ringDirection(index);
 
-    Weapon& ball = createWeapon(WeaponTemplate, target + offset);
+    StrikeWeapon& ball = createWeapon(WeaponTemplate, target + offset);
     ball.MaxTargetDistance = value(key::FireRadiusWeapon);
+    adopt(ball);
+}
+
+void LightningFireBallStrike::adopt(StrikeWeapon& ball) {
     Managers::engineTower->TowerCreateHandler(ball, false);
 }
 

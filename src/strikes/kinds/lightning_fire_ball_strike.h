@@ -12,6 +12,7 @@ public:
 private:
     float radarRadius() const override { return value(key::FireRadiusWeapon); }
     Routine RoutineLaunching(Vec2 targetPosition) override;
+    void adopt(StrikeWeapon& ball) override;
     void releaseBall(int index, Vec2 target);
 };
 
