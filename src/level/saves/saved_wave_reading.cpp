@@ -207,7 +207,7 @@ SavedWave SaveGameXml::read(std::string_view text, const Reader& reader) {
         if (reader.knowsTower(element.attribute("name").value()))
             saved.towers.push_back(readTower(Attributes(element), reader));
     const auto& knowsStrikeKind = reader.knowsStrikeKind ? reader.knowsStrikeKind : reader.knowsStrike;
-    constexpr std::array<std::string_view, 2> inFlight{"aircraft", "weapon"};
+    constexpr std::array<std::string_view, 2> inFlight{"flight", "weapon"};
     for (const pugi::xml_node element : elementsNamed(document, inFlight)) {
         const Attributes attributes(element);
         if (std::string_view(element.name()) == inFlight[0]) {

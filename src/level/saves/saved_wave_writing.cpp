@@ -144,7 +144,7 @@ std::string SaveGameXml::write(const SavedWave& saved) {
     // Elements that a reader which knows only strikes and towers passes over.
     for (const auto& thing : saved.inFlight) {
         if (const auto* strike = std::get_if<SavedWave::FlyingStrike>(&thing))
-            writeFlight({root.node, "aircraft"}, *strike);
+            writeFlight({root.node, "flight"}, *strike);
         else
             writeWeapon({root.node, "weapon"}, std::get<SavedWave::DroppedWeapon>(thing));
     }

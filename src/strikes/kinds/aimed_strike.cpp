@@ -123,6 +123,31 @@ void AimedStrike::chargeAs(int level) {
     takeLaunch();
 }
 
+std::optional<SavedWave::FlyingStrike> AimedStrike::flight() const {
+    if (!isReleasing_) return std::nullopt;
+    return SavedWave::FlyingStrike{.name = StrikeName,
+                                   .chargeLevel = UpgradeLevel,
+                                   .stage = SavedWave::FlyingStrike::Stage::Drops,
+                                   .target = launchTarget_,
+                                   .dropped = released_,
+                                   .intervalLeft = intervalLeft_};
+}
+
+void AimedStrike::takeUpRelease(const SavedWave::FlyingStrike& flight) {
+    chargeAs(flight.chargeLevel);
+    launchTarget_ = flight.target;
+    object().setPosition(flight.target);
+    released_ = flight.dropped;
+    intervalLeft_ = flight.intervalLeft;
+}
+
+Routine AimedStrike::waitOutInterval() {
+    while (intervalLeft_ > 0) {
+        co_await nextFixedStep();
+        if (Managers::isGameWork_cached) intervalLeft_ -= GameTime::fixedStep;
+    }
+}
+
 void AimedStrike::takeUpWeapon(const SavedWave::DroppedWeapon& saved) {
     if (!weaponTemplate()) return retire();
     chargeAs(saved.chargeLevel);

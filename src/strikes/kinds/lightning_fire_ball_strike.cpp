@@ -11,6 +11,11 @@ void LightningFireBallStrike::UpgradeStrike(float upgradeLevel) {
     scaleValues(upgradeLevel, {key::Power, key::LightningPower}, key::FireRadiusWeapon, {key::MaxBomb});
 }
 
+void LightningFireBallStrike::takeUpFlight(const SavedWave::FlyingStrike& flight) {
+    takeUpRelease(flight);
+    startRoutine(RoutineLaunching(flight.target));
+}
+
 Routine LightningFireBallStrike::RoutineLaunching(Vec2 targetPosition) {
     co_await releaseInTurn([&](int index) { releaseBall(index, targetPosition); });
     retire();

@@ -8,6 +8,7 @@ namespace ember {
 class LightningFireBallStrike final : public CircleStrike {
 public:
     void UpgradeStrike(float upgradeLevel) override;
+    void takeUpFlight(const SavedWave::FlyingStrike& flight) override;
 
 private:
     float radarRadius() const override { return value(key::FireRadiusWeapon); }
