@@ -124,6 +124,41 @@ TEST(Replay, TheTestersSwitchHoldsItBack) {
     EXPECT_THAT(towerColumns(), ElementsAre(1, 5.5f));
 }
 
+TEST(Replay, AHellFireStrikeActsOnTheTowersWhosePlacesItsLogHolds) {
+    constexpr Vec2 left{-4, 9}, right{-1, 9};
+    const auto launchAt = [](std::string_view places) {
+        return fmt::format(R"({{"C":0,"S":["wave",""],"I":[],"V":[],"F":[]}}
+{{"C":5,"S":["airstrike","STRIKE_TOWER_HELLFIRE"],"I":[0],"V":[{{"x":-2.5,"y":9}}],"F":[{}]}})",
+                           places);
+    };
+    // A log that does not tell, as an older one, has the strike search anew.
+    for (const auto& [places, isLeftReady, isRightReady] :
+         {std::tuple{"-4,9", true, false}, {"-1,9,-4,9", true, true}, {"", true, true}, {"7,7", false, false}}) {
+        SCOPED_TRACE(places);
+        TestBattle game(replaying(launchAt(places)));
+        const Tower& first = game.build("TOWER_MACHINE_GUN", left, 1);
+        const Tower& second = game.build("TOWER_MACHINE_GUN", right, 1);
+        Managers::engineStrike->CreateStrike("STRIKE_TOWER_HELLFIRE");
+        game.callWave();
+        runToTick(game, 8);
+        EXPECT_EQ(first.isHellFireReady(), isLeftReady);
+        EXPECT_EQ(second.isHellFireReady(), isRightReady);
+    }
+}
+
+TEST(Replay, AHellFireStrikeLogsThePlacesOfTheTowersThatItActsOn) {
+    TestBattle game(replaying(""));
+    game.build("TOWER_MACHINE_GUN", {-4, 9}, 1);
+    Managers::engineStrike->CreateStrike("STRIKE_TOWER_HELLFIRE");
+    game.callWave();
+    game.wait(1);
+    game.drag(game.centreOf("Panel_Strike/STRIKE_TOWER_HELLFIRE"), game.onScreen({-4, 9}));
+    game.wait(0.1f);
+    ASSERT_TRUE(Managers::engineTower->towers().front()->isHellFireReady());
+    EXPECT_THAT(game.level().GameLogList.back(),
+                testing::MatchesRegex(R"(.*"S":\["airstrike","STRIKE_TOWER_HELLFIRE"\].*"F":\[-4(\.0)?,9(\.0)?\]\})"));
+}
+
 /// A recording tester's level pauses whenever the field is clear; this one plays on at once.
 bool playOnUntil(TestBattle& game, const std::function<bool()>& condition, float seconds) {
     return game.waitUntil(
