@@ -121,6 +121,20 @@ TEST(SavedWave, ATowersAutomaticHellFireComesBackAsItWasSaved) {
     }
 }
 
+TEST(SavedWave, ATowerWhoseHellFireBurnsComesBackBurningAndWithItsNextShotAsSaved) {
+    std::string burning =
+        replaceAll(handWritten, R"(status="Upgrade" UpgradeTimeLeft="1.5")", R"(status="Working" UpgradeTimeLeft="0")");
+    burning = replaceAll(burning, R"(reloadcount="0")", R"(reloadcount="0.12")");
+    burning =
+        replaceAll(burning, R"(autohellfire="TRUE")", R"(autohellfire="TRUE" ReloadHellFireTimeLeftAction="1.5")");
+    TestBattle game(continuing(3, burning));
+    ASSERT_EQ(Managers::engineTower->towers().size(), 1);
+    const Tower& gun = *Managers::engineTower->towers().front();
+    EXPECT_EQ(gun.StatusHellFire, HELLFIRE_STATUS::FIRE);
+    EXPECT_EQ(gun.ReloadHellFireTimeLeftAction, 1.5f);
+    EXPECT_EQ(gun.reloadCount, 0.12f) << "lit anew, the hell-fire would bring the shot forward";
+}
+
 TEST(SavedWave, AMalformedOneIsLoggedAndKeptAndNothingOfItIsApplied) {
     const std::pair<std::string_view, std::string_view> faults[]{{"</item>", ""},
                                                                  {R"(money="123")", ""},
