@@ -91,6 +91,7 @@ void restore(const SavedWave::PlacedTower& saved) {
         tower.gTower->setAngle(tower.VirtualAngle);
     }
     tower.isLoadedGame = true;
+    tower.isHellFireDueAtFirstStep = saved.hellFireStatus == HELLFIRE_STATUS::RELOADING && saved.hellFireTimeLeft <= 0;
     tower.Init();
     // A turret still turning fast from the last wave meets the next one sooner.
     tower.angleVelosity = saved.turnSpeed.value_or(tower.angleVelosity);

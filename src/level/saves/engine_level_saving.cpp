@@ -46,7 +46,8 @@ SavedWave::PlacedTower capture(const Tower& tower) {
             .exactTurretAngle = tower.spriteTower ? std::optional(tower.VirtualAngle) : std::nullopt,
             .hellFireBurnLeft = tower.StatusHellFire == HELLFIRE_STATUS::FIRE
                                     ? std::optional(tower.ReloadHellFireTimeLeftAction)
-                                    : std::nullopt};
+                                    : std::nullopt,
+            .hellFireStatus = tower.StatusHellFire};
 }
 
 SavedWave capture(const EngineLevel& level, const std::string& levelName) {

@@ -60,6 +60,8 @@ struct SavedWave {
         /// Only while its hell-fire burns: for how much longer. Absent from older saves, whose towers come back with
         /// the hell-fire over.
         std::optional<float> hellFireBurnLeft;
+        /// Absent from older saves, whose towers with no recharge left come back with their hell-fire ready.
+        std::optional<HELLFIRE_STATUS> hellFireStatus;
     };
 
     /// A strike whose aircraft was still over the map. Its flight goes on from where it stood.

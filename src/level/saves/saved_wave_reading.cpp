@@ -142,6 +142,8 @@ SavedWave::PlacedTower readTower(const Attributes& attributes, const SaveGameXml
     if (attributes.has("angleVelosity")) tower.turnSpeed = attributes.number("angleVelosity");
     if (attributes.has("ReloadHellFireTimeLeftAction"))
         tower.hellFireBurnLeft = attributes.number("ReloadHellFireTimeLeftAction");
+    if (attributes.has("StatusHellFire"))
+        tower.hellFireStatus = toEnum<HELLFIRE_STATUS>(attributes.text("StatusHellFire"));
     if (attributes.has("Mount.eulerAngles")) tower.mountAngle = attributes.number("Mount.eulerAngles");
     if (attributes.has("angle") || reader.towerHasBody(tower.name)) tower.turretAngle = attributes.number("angle");
     // Only while it agrees with "angle", which a hand that knows nothing of it may have changed.

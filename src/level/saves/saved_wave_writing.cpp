@@ -96,6 +96,7 @@ void writeTower(Element element, const SavedWave::PlacedTower& tower) {
     element.set("angleVelosity", tower.turnSpeed);
     element.set("VirtualAngle", tower.exactTurretAngle);
     element.set("ReloadHellFireTimeLeftAction", tower.hellFireBurnLeft);
+    if (tower.hellFireStatus) element.set("StatusHellFire", enumName(*tower.hellFireStatus));
 }
 
 void writeFlight(Element element, const SavedWave::FlyingStrike& strike) {
