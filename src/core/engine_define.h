@@ -71,6 +71,9 @@ constexpr auto memberNames(SEARCH_TARGET_PRIMARY) {
 
 enum class UPGRADE_STATUS { FREE, START, PROCESS, END };
 enum class HELLFIRE_STATUS { RELOADING, AVAILABLE, FIRE };
+constexpr auto memberNames(HELLFIRE_STATUS) {
+    return std::array{"RELOADING", "AVAILABLE", "FIRE"};
+}
 enum class GAME_SPEED_STATUS { GAME_SPEED_STOP, GAME_SPEED_NORMAL, GAME_SPEED_HIGH };
 enum class ADS_RESULT { Finished, Skipped, Error };
 

@@ -389,6 +389,9 @@ public:
     void ToGameLog(std::string_view EventName, std::string_view EventStringValue, float EventFloatValue,
                    Vec2 EventVectorValue);
     void ToGameLog(std::string_view EventName, int EventIntValue);
+    /// With figures that a replay which knows nothing of them passes over.
+    void ToGameLog(std::string_view EventName, std::string_view EventStringValue, int EventIntValue,
+                   Vec2 EventVectorValue, std::vector<float> EventFloatValues);
     void SaveGameLog(const std::string& sLevelName, int waveNumber);
     void LoadGameLog(const std::string& sLevelName, int waveNumber);
     void ButtonClick_GameLog();

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/scene/object.h"
+#include "engine/scene/world.h"
 
 namespace ember {
 
@@ -23,6 +24,7 @@ public:
         taken.object().setPosition(position);
         taken.object().setAngle(0);
         taken.object().setActive(true);
+        world().stepAsNew(taken);
         return &taken;
     }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <string>
 
 #include "core/records/upgrade_records.h"
@@ -30,6 +31,9 @@ public:
     /// A kind answers to one of the two: at a point of the map, or at a point and along a direction.
     virtual void Launching(Vec2 /*targetPosition*/) {}
     virtual void Launching(Vec2 /*targetPosition*/, Vec2 /*targetVector*/) {}
+    /// A replay hands over the figures that the log holds with a launch, before it; a kind that logs none ignores
+    /// them.
+    virtual void takeLoggedFigures(std::span<const float> /*figures*/) {}
 
     // Values.
 

@@ -99,7 +99,7 @@ void Tower::InitBefore() {
 
     if (UpgradeStage < 1)
         ReloadHellFireTimeLeft = HellFireReload;
-    else
+    else if (!(isLoadedGame && isHellFireDueAtFirstStep))
         HellFireUpdate(0);
 
     setTowerRadius();

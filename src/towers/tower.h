@@ -62,6 +62,9 @@ public:
     Vec2 VirtualPosition{0};
     /// Set before `Init` by whoever restores the tower from a saved wave.
     bool isLoadedGame = false;
+    /// A loaded tower whose recharge ran out in the step of the save: its hell-fire is ready at its first step, as the
+    /// saved one's would have been, not at once.
+    bool isHellFireDueAtFirstStep = false;
     /// Carried by the player's drag and not yet built: how it turns then is only for the eye.
     bool isInHand = false;
     /// Built where the drag left it: it turns at random again, as a tower built in one go does, so that the battle

@@ -54,8 +54,11 @@ void Tower::igniteHellFire() {
 }
 
 void Tower::resumeHellFire(float secondsLeft) {
+    // Lit, the hell-fire brought the next shot forward; the saved tower had fired since.
+    const float shotIn = reloadCount;
     igniteHellFire();
     ReloadHellFireTimeLeftAction = secondsLeft;
+    reloadCount = shotIn;
 }
 
 void Tower::burnHellFire(float seconds) {

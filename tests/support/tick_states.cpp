@@ -22,8 +22,8 @@ void switchTesterModeOn(DataManager& data) {
 }
 
 std::string battleStateOf(EngineLevel& level) {
-    std::string state = fmt::format("wave {} money {} score {} lives {}", level.NextWave, level.GetMoney(),
-                                    level.scores, level.GetHealth());
+    std::string state = fmt::format("wave {} money {} score {} lives {} alive {}", level.NextWave, level.GetMoney(),
+                                    level.scores, level.GetHealth(), level.LifeUnitEnemyCount);
     state += fmt::format("; random {}", rng().state());
     for (const auto& [name, stock] : Managers::engineStrike->Dictionary_StrikeCreatedList) {
         state += fmt::format("; {} {}", name, stock.size());
@@ -33,11 +33,16 @@ std::string battleStateOf(EngineLevel& level) {
     for (const auto& [name, button] : Managers::engineStrike->Dictionary_StrikeManagerList)
         state += fmt::format("; {} restock {}", name, button->ReloadTimeLeft);
     for (const Tower* tower : Managers::engineTower->towers()) {
-        state += fmt::format(
-            "; {} at {} {} stage {} {} mode {} hell-fire {} damage {} angle {} turn {} aimed {}", tower->UnitName,
-            tower->VirtualPosition.x, tower->VirtualPosition.y, tower->UpgradeStage, enumName(tower->status),
-            enumName(tower->typeSearchTarget), static_cast<int>(tower->StatusHellFire), tower->DamageLog(),
-            wrapAngle(tower->VirtualAngle), tower->angleVelosity, static_cast<bool>(tower->TargetUnitEnemy));
+        state += fmt::format("; {} at {} {} stage {} {} mode {} hell-fire {} damage {} angle {} turn {} reload {}",
+                             tower->UnitName, tower->VirtualPosition.x, tower->VirtualPosition.y, tower->UpgradeStage,
+                             enumName(tower->status), enumName(tower->typeSearchTarget),
+                             static_cast<int>(tower->StatusHellFire), tower->DamageLog(), tower->VirtualAngle,
+                             tower->angleVelosity, tower->reloadCount);
+        // Where its aim is: at its target, or at an enemy that it watches draw near.
+        for (const auto& [word, enemy] :
+             {std::pair{"aimed at", &tower->TargetUnitEnemy}, std::pair{"watching", &tower->TargetUnitEnemySpy}})
+            if (*enemy)
+                state += fmt::format(" {} {} {}", word, (*enemy)->VirtualPosition.x, (*enemy)->VirtualPosition.y);
         for (const auto priority : tower->SearchTargetTypeList) state += fmt::format(" {}", enumName(priority));
     }
     for (const PATH_TYPE road : {PATH_TYPE::GROUND, PATH_TYPE::AIR, PATH_TYPE::SEA})

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "towers/kinds/nitrogen.h"
 #include "towers/tower_range.h"
 
 namespace ember {
@@ -128,6 +129,22 @@ TEST(Targeting, AnIdleTurretLetsAWatchedEnemyGoOnceItCanNoLongerBeHit) {
     range.wait(5);
     EXPECT_EQ(tower.TargetUnitEnemySpy.get(), &next);
     EXPECT_NEAR(tower.gTower->angle(), 270, 1);
+}
+
+TEST(Targeting, ASprayTowerLetsGoOfASpentTargetInItsStepAndNotInAFrame) {
+    TowerRange range;
+    auto& tower = range.build<Nitrogen>("TOWER_NITROGEN");
+    UnitEnemy& enemy = range.dummy({0, 5});
+    range.frames(2);
+    ASSERT_EQ(tower.TargetUnitEnemy.get(), &enemy);
+
+    // The spray is to stop, and its check comes round in frames that vary from one run of a game to the next.
+    enemy.status = UnitStatus::Disable;
+    tower.EndAttack();
+    for (int frame = 0; frame < 300; ++frame) tower.UpdateFrame();
+    EXPECT_EQ(tower.TargetUnitEnemy.get(), &enemy);
+    range.frame();
+    EXPECT_FALSE(tower.TargetUnitEnemy);
 }
 
 TEST(Targeting, TowersAreBuiltButHoldTheirFireBeforeTheFirstWave) {

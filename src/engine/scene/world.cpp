@@ -56,6 +56,17 @@ void World::enrol(Component& component) {
                 .push_back(&component);
 }
 
+void World::stepAsNew(Component& component) {
+    if (!component.has(Component::FixedStep)) return;
+    auto& steppers = component.stepsFirst() ? firstSteppers_ : hooked_[Component::FixedStep];
+    const auto place = std::ranges::find(steppers, &component);
+    if (place == steppers.end()) return;
+    // A gap, not an erasure: the list may be in the middle of a round. The gaps close with the frame's end.
+    *place = nullptr;
+    steppers.push_back(&component);
+    hasStepGaps_ = true;
+}
+
 void World::build(const std::function<void()>& builder) {
     std::vector<Component*> added;
     auto* const outer = std::exchange(uncreated_, &added);
@@ -160,6 +171,8 @@ void World::runDrawHooks() {
 
 void World::endFrame() {
     scheduler_.resumeDue(Scheduler::Phase::EndOfFrame);
+    if (std::exchange(hasStepGaps_, false))
+        for (auto* steppers : {&firstSteppers_, &hooked_[Component::FixedStep]}) std::erase(*steppers, nullptr);
     destroyDoomed();
     scheduler_.sweep();
     advanceBackgroundLoad();
@@ -175,7 +188,8 @@ template <void (Component::*Call)()>
 void World::run(const std::vector<Component*>& components) {
     // By index and to the count at the start: what the hooks create joins in at the next round.
     for (std::size_t i = 0, count = components.size(); i < count; ++i) {
-        if (i + lookAhead < count) prefetch(components[i + lookAhead]);
+        if (i + lookAhead < count && components[i + lookAhead]) prefetch(components[i + lookAhead]);
+        if (!components[i]) continue;
         Component& component = *components[i];
         if (component.live_ && component.started_) component.guarded([&] { (component.*Call)(); });
     }

@@ -73,6 +73,10 @@ public:
     void actBetweenSteps(Component& owner, std::function<void(Between)> action) {
         betweenSteps_ = {owner, std::move(action)};
     }
+    /// From now on its fixed-step hook runs after those of the components made so far, as a new one's would, and not in
+    /// a round that has begun: for what is taken up again from a pool, so that the order in which things step does not
+    /// depend on which of them were made before.
+    void stepAsNew(Component& component);
     /// Called as each fixed step begins, after the opener, until it is replaced; empty for none. For a tool that
     /// watches a game tick by tick and changes nothing, whatever order its objects were made in.
     void watchSteps(std::function<void()> watcher) { stepWatcher_ = std::move(watcher); }
@@ -149,6 +153,8 @@ private:
     std::vector<std::unique_ptr<Object>> objects_;
     Scheduler scheduler_;
     std::array<std::vector<Component*>, Component::hookCount> hooked_;
+    /// `stepAsNew` has left gaps in the lists of fixed-step hooks.
+    bool hasStepGaps_ = false;
     /// The fixed-step hooks that run before those of `hooked_`.
     std::vector<Component*> firstSteppers_;
     bool startsPending_ = false;

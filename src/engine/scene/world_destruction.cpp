@@ -57,7 +57,8 @@ void World::buryCondemned() {
     for (Object* object : condemnedObjects_) object->expire();
     scheduler_.sweep();
 
-    const auto isDying = [](const auto& pointer) { return pointer->dying_; };
+    // A gap that `stepAsNew` left goes too.
+    const auto isDying = [](const auto& pointer) { return !pointer || pointer->dying_; };
     unsigned hooks = 0;
     for (const Component* component : condemnedComponents_) hooks |= component->hooks_;
     for (std::size_t hook = 0; hook < hooked_.size(); ++hook)

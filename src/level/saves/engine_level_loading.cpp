@@ -8,6 +8,7 @@
 #include "level/saves/wave_keys.h"
 #include "strikes/engine_shop.h"
 #include "strikes/engine_strike.h"
+#include "strikes/kinds/aimed_strike.h"
 #include "strikes/strike_base.h"
 #include "strikes/strike_manager.h"
 #include "towers/engine_tower.h"
@@ -18,6 +19,13 @@ namespace {
 
 bool knowsStrike(const std::string& name) {
     return Managers::engineStrike->Dictionary_StrikeManagerList.contains(name);
+}
+
+/// As one in flight, which needs no button.
+bool knowsStrikeKind(const std::string& name) {
+    const EngineStrike& strikes = *Managers::engineStrike;
+    const Template* recipe = findIn(strikes.Dictionary_StrikeTemplate, name);
+    return recipe && *recipe && strikes.Dictionary_StrikeData.contains(name);
 }
 
 bool knowsTower(const std::string& name) {
@@ -47,6 +55,26 @@ void restore(const SavedWave::StrikeButton& saved) {
     if (!saved.held.empty()) strikes.UpdateUI(saved.name);
 }
 
+/// Outside the stock, for what was in flight. Null for a kind that is not aimed.
+AimedStrike* strikeOutsideTheStock(const std::string& name) {
+    Object& object = instantiate(lookUp(Managers::engineStrike->Dictionary_StrikeTemplate, name));
+    auto* strike = object.find<AimedStrike>();
+    if (strike)
+        strike->StrikeName = name;
+    else
+        object.destroy();
+    return strike;
+}
+
+void restore(const std::variant<SavedWave::FlyingStrike, SavedWave::DroppedWeapon>& saved) {
+    if (const auto* flight = std::get_if<SavedWave::FlyingStrike>(&saved)) {
+        if (AimedStrike* strike = strikeOutsideTheStock(flight->name)) strike->takeUpFlight(*flight);
+    } else {
+        const auto& weapon = std::get<SavedWave::DroppedWeapon>(saved);
+        if (AimedStrike* strike = strikeOutsideTheStock(weapon.strike)) strike->takeUpWeapon(weapon);
+    }
+}
+
 void restore(const SavedWave::PlacedTower& saved) {
     Tower& tower = Managers::engineTower->createTower(saved.name, saved.position);
     tower.status = saved.status;
@@ -63,6 +91,7 @@ void restore(const SavedWave::PlacedTower& saved) {
         tower.gTower->setAngle(tower.VirtualAngle);
     }
     tower.isLoadedGame = true;
+    tower.isHellFireDueAtFirstStep = saved.hellFireStatus == HELLFIRE_STATUS::RELOADING && saved.hellFireTimeLeft <= 0;
     tower.Init();
     // A turret still turning fast from the last wave meets the next one sooner.
     tower.angleVelosity = saved.turnSpeed.value_or(tower.angleVelosity);
@@ -94,7 +123,7 @@ bool EngineLevel::LoadGame(const std::string& LevelName, int waveNumber) {
             data.DeleteStoreRecord(key);
             return false;
         }
-        saved = SaveGameXml::read(document, {AllWaves, knowsStrike, knowsTower, towerHasBody});
+        saved = SaveGameXml::read(document, {AllWaves, knowsStrike, knowsTower, towerHasBody, knowsStrikeKind});
     } catch (const std::exception& error) {
         return refuseSavedWave(key, waveNumber, error.what());
     }
@@ -102,6 +131,7 @@ bool EngineLevel::LoadGame(const std::string& LevelName, int waveNumber) {
     restoreCounters(saved);
     for (const auto& strike : saved.strikes) restore(strike);
     for (const auto& tower : saved.towers) restore(tower);
+    for (const auto& thing : saved.inFlight) restore(thing);
     return true;
 }
 

@@ -38,6 +38,14 @@ void EngineLevel::ToGameLog(std::string_view EventName, std::string_view EventSt
     record({.S = textsOf(EventName, EventStringValue), .V = {EventVectorValue}, .F = {EventFloatValue}});
 }
 
+void EngineLevel::ToGameLog(std::string_view EventName, std::string_view EventStringValue, int EventIntValue,
+                            Vec2 EventVectorValue, std::vector<float> EventFloatValues) {
+    record({.S = textsOf(EventName, EventStringValue),
+            .I = {EventIntValue},
+            .V = {EventVectorValue},
+            .F = std::move(EventFloatValues)});
+}
+
 void EngineLevel::ToGameLog(std::string_view EventName, int EventIntValue) {
     record({.S = textsOf(EventName), .I = {EventIntValue}});
 }

@@ -10,10 +10,12 @@
 #include "level/saves/wave_keys.h"
 #include "strikes/engine_shop.h"
 #include "strikes/engine_strike.h"
+#include "strikes/kinds/aimed_strike.h"
 #include "strikes/strike_base.h"
 #include "strikes/strike_manager.h"
 #include "towers/engine_tower.h"
 #include "towers/tower.h"
+#include "towers/weapons/strike_weapon.h"
 
 namespace ember {
 namespace {
@@ -44,7 +46,8 @@ SavedWave::PlacedTower capture(const Tower& tower) {
             .exactTurretAngle = tower.spriteTower ? std::optional(tower.VirtualAngle) : std::nullopt,
             .hellFireBurnLeft = tower.StatusHellFire == HELLFIRE_STATUS::FIRE
                                     ? std::optional(tower.ReloadHellFireTimeLeftAction)
-                                    : std::nullopt};
+                                    : std::nullopt,
+            .hellFireStatus = tower.StatusHellFire};
 }
 
 SavedWave capture(const EngineLevel& level, const std::string& levelName) {
@@ -74,6 +77,13 @@ SavedWave capture(const EngineLevel& level, const std::string& levelName) {
         saved.strikes.push_back(capture(name, *button));
     for (const Tower* tower : Managers::engineTower->towers())
         if (tower->status != UnitStatus::Remove) saved.towers.push_back(capture(*tower));
+    // In the order in which they were made, which is the order in which they act.
+    for (const auto& object : world().objects()) {
+        if (const auto* strike = object->find<AimedStrike>())
+            if (auto flight = strike->flight()) saved.inFlight.emplace_back(std::move(*flight));
+        if (const auto* weapon = object->find<StrikeWeapon>())
+            if (auto state = weapon->state()) saved.inFlight.emplace_back(std::move(*state));
+    }
     return saved;
 }
 

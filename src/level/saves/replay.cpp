@@ -72,6 +72,7 @@ void launchStrike(const GameLogBase& record) {
     StrikeBase& strike = *stock->front();
     Managers::engineLevel->startRoutine(Managers::engineStrike->DeleteStrikeBase(strike));
     strike.UpgradeStrike(static_cast<float>(strike.UpgradeLevel));
+    strike.takeLoggedFigures(record.F);
     if (record.V.size() == 2)
         strike.Launching(record.V[0], record.V[1]);
     else

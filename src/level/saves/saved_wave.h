@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <variant>
 #include <vector>
 
 #include "core/engine_define.h"
@@ -59,6 +60,60 @@ struct SavedWave {
         /// Only while its hell-fire burns: for how much longer. Absent from older saves, whose towers come back with
         /// the hell-fire over.
         std::optional<float> hellFireBurnLeft;
+        /// Absent from older saves, whose towers with no recharge left come back with their hell-fire ready.
+        std::optional<HELLFIRE_STATUS> hellFireStatus;
+    };
+
+    /// A strike whose aircraft was still over the map. Its flight goes on from where it stood.
+    struct FlyingStrike {
+        enum class Stage { Approach, Drops, Leaving };
+
+        std::string name;
+        /// It sets the strike's values, as at its launch.
+        int chargeLevel = 0;
+        Stage stage = Stage::Approach;
+        Vec2 target{0}, exit{0};
+        /// How near the target the drops begin.
+        float dropDistance = 0;
+        Vec2 position{0};
+        float heading = 0;
+        /// Where the aircraft is seen, which lags behind `position`.
+        Vec2 modelPosition{0};
+        float modelAngle = 0;
+        /// Weapons dropped so far, and what is left of the wait after the last of them.
+        int dropped = 0;
+        float intervalLeft = 0;
+        /// The axis on which the last weapon weaves.
+        Vec2 weave{0};
+    };
+
+    /// What a strike dropped that was still falling, lying or burning: a bomb, a missile, a mine, a patch of fire or
+    /// a fire-ball.
+    struct DroppedWeapon {
+        /// The strike that dropped it, and its charge, which give its values.
+        std::string strike;
+        int chargeLevel = 0;
+        Vec2 position{0};
+        float heading = 0;
+        Vec2 target{0};
+        /// Where it set out, and how far that was from where it was bound.
+        Vec2 start{0};
+        float startDistance = 0;
+        /// How far it moved in its last step, and how fast it goes.
+        float stride = 0;
+        float speed = 0;
+        /// Seconds of flight so far; a fire-ball's are those it has left.
+        float lifeTime = 0;
+        Vec2 weave{0};
+        float weaveLength = 1;
+        int number = 0;
+        /// What the kind is doing: a mine's fuse is lit (1), a fire-ball is waiting to move (0), on a leg (1) or
+        /// between two (2).
+        int phase = 0;
+        /// A mine's fuse, a patch's burning, a fire-ball's reload: what is left of it.
+        float timeLeft = 0;
+        /// A patch's wait for its next burn, a fire-ball's wait before it moves.
+        float waitLeft = 0;
     };
 
     Owner owner;
@@ -91,6 +146,8 @@ struct SavedWave {
 
     std::vector<StrikeButton> strikes;
     std::vector<PlacedTower> towers;
+    /// In the order in which the battle made them; absent from older saves, and after all that older readers know.
+    std::vector<std::variant<FlyingStrike, DroppedWeapon>> inFlight;
 };
 
 /// The document that a saved wave is stored as. Every number reads back exactly.
@@ -100,6 +157,8 @@ namespace SaveGameXml {
 struct Reader {
     int waveCount = 0;
     std::function<bool(const std::string&)> knowsStrike, knowsTower, towerHasBody;
+    /// Whether the level can make a strike of that name, as for one in flight; by default, when it has its button.
+    std::function<bool(const std::string&)> knowsStrikeKind = {};
 };
 
 std::string write(const SavedWave& saved);

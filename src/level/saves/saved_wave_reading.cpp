@@ -1,5 +1,6 @@
 #include <fmt/core.h>
 
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -46,6 +47,8 @@ public:
         expect(value && std::isfinite(*value), name);
         return *value;
     }
+
+    Vec2 point(const std::string& name) const { return {number((name + ".x").c_str()), number((name + ".y").c_str())}; }
 
     bool flag(const char* name) const {
         const auto value = parseBool(text(name));
@@ -139,6 +142,8 @@ SavedWave::PlacedTower readTower(const Attributes& attributes, const SaveGameXml
     if (attributes.has("angleVelosity")) tower.turnSpeed = attributes.number("angleVelosity");
     if (attributes.has("ReloadHellFireTimeLeftAction"))
         tower.hellFireBurnLeft = attributes.number("ReloadHellFireTimeLeftAction");
+    if (attributes.has("StatusHellFire"))
+        tower.hellFireStatus = toEnum<HELLFIRE_STATUS>(attributes.text("StatusHellFire"));
     if (attributes.has("Mount.eulerAngles")) tower.mountAngle = attributes.number("Mount.eulerAngles");
     if (attributes.has("angle") || reader.towerHasBody(tower.name)) tower.turretAngle = attributes.number("angle");
     // Only while it agrees with "angle", which a hand that knows nothing of it may have changed.
@@ -147,6 +152,46 @@ SavedWave::PlacedTower readTower(const Attributes& attributes, const SaveGameXml
         if (wrapAngle(exact) == *tower.turretAngle) tower.exactTurretAngle = exact;
     }
     return tower;
+}
+
+SavedWave::FlyingStrike readFlight(const Attributes& attributes) {
+    using Stage = SavedWave::FlyingStrike::Stage;
+    SavedWave::FlyingStrike strike;
+    strike.name = attributes.text("name");
+    strike.chargeLevel = attributes.integer("UpgradeLevel", 0);
+    strike.stage = static_cast<Stage>(attributes.integer("stage", 0, static_cast<int>(Stage::Leaving)));
+    strike.target = attributes.point("target");
+    strike.exit = attributes.point("exit");
+    strike.dropDistance = attributes.number("dropdistance");
+    strike.position = attributes.point("position");
+    strike.heading = attributes.number("angle");
+    strike.modelPosition = attributes.point("model");
+    strike.modelAngle = attributes.number("model.angle");
+    strike.dropped = attributes.integer("dropped", 0);
+    strike.intervalLeft = attributes.number("intervaltimeleft");
+    strike.weave = attributes.point("weave");
+    return strike;
+}
+
+SavedWave::DroppedWeapon readWeapon(const Attributes& attributes) {
+    SavedWave::DroppedWeapon weapon;
+    weapon.strike = attributes.text("strike");
+    weapon.chargeLevel = attributes.integer("UpgradeLevel", 0);
+    weapon.position = attributes.point("position");
+    weapon.heading = attributes.number("angle");
+    weapon.target = attributes.point("target");
+    weapon.start = attributes.point("start");
+    weapon.startDistance = attributes.number("startdistance");
+    weapon.stride = attributes.number("stride");
+    weapon.speed = attributes.number("velosity");
+    weapon.lifeTime = attributes.number("lifetime");
+    weapon.weave = attributes.point("weave");
+    weapon.weaveLength = attributes.number("weavelength");
+    weapon.number = attributes.integer("number", 0);
+    weapon.phase = attributes.integer("phase", 0, 2);
+    weapon.timeLeft = attributes.number("timeleft");
+    weapon.waitLeft = attributes.number("waitleft");
+    return weapon;
 }
 
 }  // namespace
@@ -163,6 +208,16 @@ SavedWave SaveGameXml::read(std::string_view text, const Reader& reader) {
     for (const pugi::xml_node element : elementsNamed(document, "tower"))
         if (reader.knowsTower(element.attribute("name").value()))
             saved.towers.push_back(readTower(Attributes(element), reader));
+    const auto& knowsStrikeKind = reader.knowsStrikeKind ? reader.knowsStrikeKind : reader.knowsStrike;
+    constexpr std::array<std::string_view, 2> inFlight{"flight", "weapon"};
+    for (const pugi::xml_node element : elementsNamed(document, inFlight)) {
+        const Attributes attributes(element);
+        if (std::string_view(element.name()) == inFlight[0]) {
+            if (knowsStrikeKind(attributes.text("name"))) saved.inFlight.emplace_back(readFlight(attributes));
+        } else if (knowsStrikeKind(attributes.text("strike"))) {
+            saved.inFlight.emplace_back(readWeapon(attributes));
+        }
+    }
     return saved;
 }
 

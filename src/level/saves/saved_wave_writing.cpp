@@ -17,6 +17,11 @@ public:
     void set(const char* name, int number) { set(name, std::to_string(number)); }
     void set(const char* name, std::uint64_t number) { set(name, std::to_string(number)); }
     void set(const char* name, float number) { set(name, formatFloat(number)); }
+    void set(const std::string& name, float number) { set(name.c_str(), number); }
+    void set(const std::string& name, Vec2 point) {
+        set(name + ".x", point.x);
+        set(name + ".y", point.y);
+    }
     void set(const char* name, std::same_as<bool> auto flag) { set(name, formatBool(flag)); }
     template <class T>
     void set(const char* name, const std::optional<T>& value) {
@@ -91,6 +96,42 @@ void writeTower(Element element, const SavedWave::PlacedTower& tower) {
     element.set("angleVelosity", tower.turnSpeed);
     element.set("VirtualAngle", tower.exactTurretAngle);
     element.set("ReloadHellFireTimeLeftAction", tower.hellFireBurnLeft);
+    if (tower.hellFireStatus) element.set("StatusHellFire", enumName(*tower.hellFireStatus));
+}
+
+void writeFlight(Element element, const SavedWave::FlyingStrike& strike) {
+    element.set("name", strike.name);
+    element.set("UpgradeLevel", strike.chargeLevel);
+    element.set("stage", static_cast<int>(strike.stage));
+    element.set(std::string("target"), strike.target);
+    element.set(std::string("exit"), strike.exit);
+    element.set("dropdistance", strike.dropDistance);
+    element.set(std::string("position"), strike.position);
+    element.set("angle", strike.heading);
+    element.set(std::string("model"), strike.modelPosition);
+    element.set("model.angle", strike.modelAngle);
+    element.set("dropped", strike.dropped);
+    element.set("intervaltimeleft", strike.intervalLeft);
+    element.set(std::string("weave"), strike.weave);
+}
+
+void writeWeapon(Element element, const SavedWave::DroppedWeapon& weapon) {
+    element.set("strike", weapon.strike);
+    element.set("UpgradeLevel", weapon.chargeLevel);
+    element.set(std::string("position"), weapon.position);
+    element.set("angle", weapon.heading);
+    element.set(std::string("target"), weapon.target);
+    element.set(std::string("start"), weapon.start);
+    element.set("startdistance", weapon.startDistance);
+    element.set("stride", weapon.stride);
+    element.set("velosity", weapon.speed);
+    element.set("lifetime", weapon.lifeTime);
+    element.set(std::string("weave"), weapon.weave);
+    element.set("weavelength", weapon.weaveLength);
+    element.set("number", weapon.number);
+    element.set("phase", weapon.phase);
+    element.set("timeleft", weapon.timeLeft);
+    element.set("waitleft", weapon.waitLeft);
 }
 
 }  // namespace
@@ -101,6 +142,13 @@ std::string SaveGameXml::write(const SavedWave& saved) {
     writeCounters(root, saved);
     for (const auto& strike : saved.strikes) writeStrike({root.node, "strike"}, strike);
     for (const auto& tower : saved.towers) writeTower({root.node, "tower"}, tower);
+    // Elements that a reader which knows only strikes and towers passes over.
+    for (const auto& thing : saved.inFlight) {
+        if (const auto* strike = std::get_if<SavedWave::FlyingStrike>(&thing))
+            writeFlight({root.node, "flight"}, *strike);
+        else
+            writeWeapon({root.node, "weapon"}, std::get<SavedWave::DroppedWeapon>(thing));
+    }
     return writeXml(document);
 }
 

@@ -13,7 +13,7 @@
 #include "strikes/engine_strike.h"
 #include "towers/engine_tower.h"
 #include "towers/point_seed.h"
-#include "towers/weapons/weapon.h"
+#include "towers/weapons/strike_weapon.h"
 
 namespace ember {
 namespace {
@@ -110,11 +110,54 @@ bool AimedStrike::takeLaunch() {
     return !std::exchange(isLaunched_, true);
 }
 
-Weapon& AimedStrike::createWeapon(const Template& recipe, Vec2 point, float angle) const {
-    auto& weapon = instantiate(recipe, point, angle).get<Weapon>();
+StrikeWeapon& AimedStrike::createWeapon(const Template& recipe, Vec2 point, float angle) const {
+    auto& weapon = instantiate(recipe, point, angle).get<StrikeWeapon>();
     weapon.VirtualPosition = weapon.TargetPoint = point;
     weapon.Dictionary_CurrentValue = Dictionary_CurrentValue;
+    weapon.strikeName = StrikeName;
+    weapon.strikeCharge = UpgradeLevel;
     return weapon;
+}
+
+void AimedStrike::chargeAs(int level) {
+    prepare();
+    UpgradeLevel = level;
+    UpgradeStrike(static_cast<float>(level));
+    takeLaunch();
+}
+
+std::optional<SavedWave::FlyingStrike> AimedStrike::flight() const {
+    if (!isReleasing_) return std::nullopt;
+    return SavedWave::FlyingStrike{.name = StrikeName,
+                                   .chargeLevel = UpgradeLevel,
+                                   .stage = SavedWave::FlyingStrike::Stage::Drops,
+                                   .target = launchTarget_,
+                                   .dropped = released_,
+                                   .intervalLeft = intervalLeft_};
+}
+
+void AimedStrike::takeUpRelease(const SavedWave::FlyingStrike& flight) {
+    chargeAs(flight.chargeLevel);
+    launchTarget_ = flight.target;
+    object().setPosition(flight.target);
+    released_ = flight.dropped;
+    intervalLeft_ = flight.intervalLeft;
+}
+
+Routine AimedStrike::waitOutInterval() {
+    while (intervalLeft_ > 0) {
+        co_await nextFixedStep();
+        if (Managers::isGameWork_cached) intervalLeft_ -= GameTime::fixedStep;
+    }
+}
+
+void AimedStrike::takeUpWeapon(const SavedWave::DroppedWeapon& saved) {
+    if (!weaponTemplate()) return retire();
+    chargeAs(saved.chargeLevel);
+    StrikeWeapon& weapon = createWeapon(weaponTemplate(), saved.position, saved.heading);
+    weapon.takeUp(saved);
+    adopt(weapon);
+    object().destroy();
 }
 
 Vec2 AimedStrike::ringDirection(int index) const {

@@ -1,13 +1,17 @@
 #pragma once
 
+#include <algorithm>
 #include <initializer_list>
+#include <optional>
 
+#include "engine/scene/game_time.h"
 #include "engine/scene/template.h"
+#include "level/saves/saved_wave.h"
 #include "strikes/strike_base.h"
 
 namespace ember {
 
-class Weapon;
+class StrikeWeapon;
 
 /// A strike that the player drags from its button onto the map. It is launched at most once; a release where it may
 /// not go leaves it in the stock. The kinds add what the aim looks like and what the launch does.
@@ -20,6 +24,17 @@ public:
 
     void onStart() final { prepare(); }
     void ButtonClick_Down() final;
+
+    // A saved wave holds what is still in the air, and a loaded level takes it up. A strike made for that is never
+    // in the stock.
+
+    /// What of the strike is still over the map; nothing before its launch, and nothing once its part is over. By
+    /// default, how far it has come in releasing its weapons in turn.
+    virtual std::optional<SavedWave::FlyingStrike> flight() const;
+    /// Goes on with a flight as it stood; a kind that has none is over at once.
+    virtual void takeUpFlight(const SavedWave::FlyingStrike& /*flight*/) { retire(); }
+    /// Drops the weapon again as it stood, and is over.
+    void takeUpWeapon(const SavedWave::DroppedWeapon& saved);
 
 protected:
     // What the kinds add.
@@ -46,16 +61,31 @@ protected:
 
     /// False when it has been launched before.
     bool takeLaunch();
-    /// Calls `releaseOne` with 0, 1 and so on for "MaxBomb" weapons, and waits an interval after each.
+    /// Calls `releaseOne` with 0, 1 and so on for "MaxBomb" weapons, and waits an interval after each. Taken up from a
+    /// saved wave, it goes on with the wait in which it stood.
     template <class Release>
     Routine releaseInTurn(Release releaseOne) {
-        for (int index = 0; static_cast<float>(index) < value(key::MaxBomb); ++index) {
-            releaseOne(index);
-            co_await waitInterval();
+        isReleasing_ = true;
+        if (released_ > 0) co_await waitOutInterval();
+        while (static_cast<float>(released_) < value(key::MaxBomb)) {
+            releaseOne(released_++);
+            intervalLeft_ = std::max(value(key::TimeIntervalInCycle), GameTime::fixedStep);
+            co_await waitOutInterval();
         }
+        isReleasing_ = false;
     }
+    /// Charges the strike as a flight that a saved wave holds, with as many released as it had.
+    void takeUpRelease(const SavedWave::FlyingStrike& flight);
+    /// Where it was launched.
+    Vec2 launchTarget_{0};
     /// A weapon that lies at `point` with a copy of the current values, and starts before the next step.
-    Weapon& createWeapon(const Template& recipe, Vec2 point, float angle = 0) const;
+    StrikeWeapon& createWeapon(const Template& recipe, Vec2 point, float angle = 0) const;
+    /// What it drops.
+    virtual const Template& weaponTemplate() const { return WeaponTemplate; }
+    /// Takes in a weapon that it has dropped again.
+    virtual void adopt(StrikeWeapon& /*weapon*/) {}
+    /// Sets the values for a flight that a loaded level takes up, and counts the strike as launched.
+    void chargeAs(int level);
     /// The way from the target to the weapon of that index, from 1, on a ring of "MaxBomb" places.
     Vec2 ringDirection(int index) const;
     /// Only while the strikes' switch asks for it.
@@ -70,8 +100,14 @@ private:
     void prepare();
     Routine RoutineButtonClick();
 
+    Routine waitOutInterval();
+
     bool isAimed_ = false;
     bool isLaunched_ = false;
+    /// How far `releaseInTurn` has come.
+    bool isReleasing_ = false;
+    int released_ = 0;
+    float intervalLeft_ = 0;
 };
 
 }  // namespace ember

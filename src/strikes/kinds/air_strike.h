@@ -14,14 +14,23 @@ public:
     Template WeaponTemplateUltraHD;
 
     void UpgradeStrike(float upgradeLevel) override;
+    std::optional<SavedWave::FlyingStrike> flight() const override;
+    void takeUpFlight(const SavedWave::FlyingStrike& flight) override;
 
 private:
     float radarRadius() const override;
     void endAim(bool isLaunching) override;
+    const Template& weaponTemplate() const override;
     Routine RoutineLaunching(Vec2 targetPosition) override;
+    /// From wherever the aircraft's stage stands.
+    Routine fly();
     Routine waitInterval() override;
-    void drop(int index, Vec2 target, float distanceToTarget);
-    Vec2 landingPoint(int index, Vec2 target) const;
+    void drop(int index);
+    Vec2 landingPoint(int index) const;
+
+    Vec2 target_{0};
+    /// How near the target the drops begin.
+    float distanceToTarget_ = 0;
 
     int countAllMissle = 0;
     /// The axis on which the last weapon weaves. Every second one mirrors the one before.

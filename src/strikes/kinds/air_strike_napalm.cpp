@@ -52,12 +52,44 @@ Routine AirStrikeNapalm::RoutineLaunching(Vec2 targetPosition, Vec2 targetVector
     // An aircraft that cannot move begins over the target.
     const float run = value(key::Velosity) > 0 ? length(targetVector * Managers::engineLevel->GetMapSize()) : 0;
     aircraft->enter(targetPosition, -run * normalized(targetVector), Dictionary_CurrentValue);
-    co_await aircraft->approach(aircraft->stride());
+    co_await fly();
+}
 
-    RadarObject->setActive(false);
-    co_await releaseInTurn([this](int) { dropPatch(); });
+Routine AirStrikeNapalm::fly() {
+    using Stage = Aircraft::Stage;
+    if (aircraft->stage == Stage::Approach) {
+        co_await aircraft->approach(aircraft->stride());
+        RadarObject->setActive(false);
+        aircraft->stage = Stage::Drops;
+    } else if (aircraft->stage == Stage::Drops) {
+        // Saved in the wait after a drop.
+        co_await aircraft->flyOn();
+    }
+    while (aircraft->stage == Stage::Drops && static_cast<float>(aircraft->dropped) < value(key::MaxBomb)) {
+        dropPatch();
+        ++aircraft->dropped;
+        co_await waitInterval();
+    }
+    aircraft->stage = Stage::Leaving;
     co_await aircraft->flyOut();
     retire();
+}
+
+std::optional<SavedWave::FlyingStrike> AirStrikeNapalm::flight() const {
+    if (!aircraft || !aircraft->Model->isActive() || aircraft->isEndPosition) return std::nullopt;
+    SavedWave::FlyingStrike saved = aircraft->flight();
+    saved.name = StrikeName;
+    saved.chargeLevel = UpgradeLevel;
+    return saved;
+}
+
+void AirStrikeNapalm::takeUpFlight(const SavedWave::FlyingStrike& flight) {
+    chargeAs(flight.chargeLevel);
+    aircraft->takeUp(flight, Dictionary_CurrentValue);
+    // Until the drops begin, the arrow marks the target.
+    object().setPosition(flight.target);
+    RadarObject->setActive(flight.stage == Aircraft::Stage::Approach);
+    startRoutine(fly());
 }
 
 Routine AirStrikeNapalm::waitInterval() {

@@ -17,6 +17,8 @@ public:
     void UpgradeStrike(float upgradeLevel) override;
     using StrikeBase::Launching;
     void Launching(Vec2 targetPosition, Vec2 targetVector) override;
+    std::optional<SavedWave::FlyingStrike> flight() const override;
+    void takeUpFlight(const SavedWave::FlyingStrike& flight) override;
 
 private:
     void setUp() override;
@@ -25,6 +27,8 @@ private:
     void endAim(bool isLaunching) override;
     void release(Vec2 target) override;
     Routine RoutineLaunching(Vec2 targetPosition, Vec2 targetVector);
+    /// From wherever the aircraft's stage stands.
+    Routine fly();
     Routine waitInterval() override;
     void dropPatch();
 

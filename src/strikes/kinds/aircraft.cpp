@@ -9,16 +9,43 @@
 namespace ember {
 
 void Aircraft::enter(Vec2 target, Vec2 entryOffset, const ValueDictionary& values) {
-    target_ = target;
-    exit_ = target - 1.25f * entryOffset;
-    speed_ = values[key::Velosity];
-    if (isMoving() && ModelShadow)
-        shadowVector = Managers::engineLevel->shadowVector * values[key::OffsetShadowPosition];
-
+    setCourse(target, target - 1.25f * entryOffset, values);
     VirtualPosition = target + entryOffset;
     Model->setPosition(VirtualPosition);
     if (isMoving()) Model->setAngle(headingOf(-entryOffset));
     show(true);
+}
+
+void Aircraft::setCourse(Vec2 target, Vec2 exit, const ValueDictionary& values) {
+    target_ = target;
+    exit_ = exit;
+    speed_ = values[key::Velosity];
+    if (isMoving() && ModelShadow)
+        shadowVector = Managers::engineLevel->shadowVector * values[key::OffsetShadowPosition];
+}
+
+void Aircraft::takeUp(const SavedWave::FlyingStrike& flight, const ValueDictionary& values) {
+    setCourse(flight.target, flight.exit, values);
+    stage = flight.stage;
+    dropped = flight.dropped;
+    secondsLeft_ = flight.intervalLeft;
+    VirtualPosition = flight.position;
+    VirtualAngle = flight.heading;
+    Model->setPosition(flight.modelPosition);
+    Model->setAngle(flight.modelAngle);
+    show(true);
+}
+
+SavedWave::FlyingStrike Aircraft::flight() const {
+    return {.stage = stage,
+            .target = target_,
+            .exit = exit_,
+            .position = VirtualPosition,
+            .heading = VirtualAngle,
+            .modelPosition = Model->position(),
+            .modelAngle = Model->angle(),
+            .dropped = dropped,
+            .intervalLeft = secondsLeft_};
 }
 
 void Aircraft::show(bool isShown) {
@@ -50,11 +77,12 @@ Routine Aircraft::approach(float distanceToTarget) {
 }
 
 Routine Aircraft::flyFor(float seconds) {
+    secondsLeft_ = seconds;
     do {
         co_await nextRunningStep();
         if (isMoving()) MoveBomber(exit_);
-        seconds -= GameTime::fixedStep;
-    } while (seconds > 0);
+        secondsLeft_ -= GameTime::fixedStep;
+    } while (secondsLeft_ > 0);
 }
 
 Routine Aircraft::flyOut() {

@@ -20,7 +20,9 @@ void CircleStrike::setUp() {
 }
 
 void CircleStrike::Launching(Vec2 targetPosition) {
-    if (takeLaunch()) startRoutine(RoutineLaunching(targetPosition));
+    if (!takeLaunch()) return;
+    launchTarget_ = targetPosition;
+    startRoutine(RoutineLaunching(targetPosition));
 }
 
 void CircleStrike::SetBomberRadar(float FireRadius) {

@@ -3,12 +3,17 @@
 #include "core/managers.h"
 #include "engine/scene/random.h"
 #include "towers/engine_tower.h"
-#include "towers/weapons/weapon.h"
+#include "towers/weapons/strike_weapon.h"
 
 namespace ember {
 
 void LightningFireBallStrike::UpgradeStrike(float upgradeLevel) {
     scaleValues(upgradeLevel, {key::Power, key::LightningPower}, key::FireRadiusWeapon, {key::MaxBomb});
+}
+
+void LightningFireBallStrike::takeUpFlight(const SavedWave::FlyingStrike& flight) {
+    takeUpRelease(flight);
+    startRoutine(RoutineLaunching(flight.target));
 }
 
 Routine LightningFireBallStrike::RoutineLaunching(Vec2 targetPosition) {
@@ -22,8 +27,12 @@ void LightningFireBallStrike::releaseBall(int index, Vec2 target) {
     const Vec2 offset =
         index == 0 ? rng().pair(-spread / 2, spread / 2) : rng().pair(-spread, spread) * ringDirection(index);
 
-    Weapon& ball = createWeapon(WeaponTemplate, target + offset);
+    StrikeWeapon& ball = createWeapon(WeaponTemplate, target + offset);
     ball.MaxTargetDistance = value(key::FireRadiusWeapon);
+    adopt(ball);
+}
+
+void LightningFireBallStrike::adopt(StrikeWeapon& ball) {
     Managers::engineTower->TowerCreateHandler(ball, false);
 }
 

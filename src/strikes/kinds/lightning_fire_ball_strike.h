@@ -8,10 +8,12 @@ namespace ember {
 class LightningFireBallStrike final : public CircleStrike {
 public:
     void UpgradeStrike(float upgradeLevel) override;
+    void takeUpFlight(const SavedWave::FlyingStrike& flight) override;
 
 private:
     float radarRadius() const override { return value(key::FireRadiusWeapon); }
     Routine RoutineLaunching(Vec2 targetPosition) override;
+    void adopt(StrikeWeapon& ball) override;
     void releaseBall(int index, Vec2 target);
 };
 

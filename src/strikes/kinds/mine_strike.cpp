@@ -12,6 +12,11 @@ float MineStrike::radarRadius() const {
     return value(key::FireRadiusWeapon) + Dictionary_DefaultValue[key::DispersionRadius];
 }
 
+void MineStrike::takeUpFlight(const SavedWave::FlyingStrike& flight) {
+    takeUpRelease(flight);
+    startRoutine(RoutineLaunching(flight.target));
+}
+
 Routine MineStrike::RoutineLaunching(Vec2 targetPosition) {
     co_await releaseInTurn([&](int index) { layMine(index, targetPosition); });
     retire();

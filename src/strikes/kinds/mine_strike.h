@@ -8,6 +8,7 @@ namespace ember {
 class MineStrike final : public CircleStrike {
 public:
     void UpgradeStrike(float upgradeLevel) override;
+    void takeUpFlight(const SavedWave::FlyingStrike& flight) override;
 
 private:
     float radarRadius() const override;

@@ -38,14 +38,32 @@ bool TowerImprovementProperties::SearchTower(Vec2 cPoint) {
 
 void TowerImprovementProperties::Launching(Vec2 targetPosition) {
     if (!takeLaunch()) return;
-    if (SearchTower(targetPosition))
+    // The towers may have changed since the aim that the log holds, so the places it tells are what counts.
+    if (hasLoggedPlaces_ ? chooseTowersAt(loggedPlaces_) : SearchTower(targetPosition))
         startRoutine(RoutineLaunching(targetPosition));
     else
         retire();
 }
 
+void TowerImprovementProperties::takeLoggedFigures(std::span<const float> figures) {
+    loggedPlaces_.assign(figures.begin(), figures.end());
+    hasLoggedPlaces_ = !figures.empty() && figures.size() % 2 == 0;
+}
+
+bool TowerImprovementProperties::chooseTowersAt(std::span<const float> places) {
+    List_SelectedTower.clear();
+    for (std::size_t at = 0; at + 1 < places.size(); at += 2)
+        for (Tower* tower : Managers::engineTower->towers())
+            if (squaredLength(tower->VirtualPosition - Vec2(places[at], places[at + 1])) < 1e-10f)
+                List_SelectedTower.emplace_back(tower);
+    return !List_SelectedTower.empty();
+}
+
 void TowerImprovementProperties::release(Vec2 target) {
-    Managers::engineLevel->ToGameLog("airstrike", StrikeName, 0, target);
+    std::vector<float> places;
+    for (const Ref<Tower>& tower : List_SelectedTower)
+        if (tower) places.insert(places.end(), {tower->VirtualPosition.x, tower->VirtualPosition.y});
+    Managers::engineLevel->ToGameLog("airstrike", StrikeName, 0, target, std::move(places));
     CircleStrike::Launching(target);
 }
 

@@ -15,8 +15,11 @@ public:
 
     void UpgradeStrike(float upgradeLevel) override;
     using StrikeBase::Launching;
-    /// Searches anew, as a replay must. The player's launch acts on the towers that the aim showed.
+    /// The player's launch acts on the towers that the aim showed, and logs where they stand. A replay acts on the
+    /// towers that stand there; with a log that does not tell, it searches anew.
     void Launching(Vec2 targetPosition) override;
+    /// The places of the chosen towers, x and y in turn.
+    void takeLoggedFigures(std::span<const float> figures) override;
 
     /// Chooses the towers around the point and shows their footprints. False when there is none.
     bool SearchTower(Vec2 cPoint);
@@ -29,6 +32,11 @@ private:
     void release(Vec2 target) override;
     Routine RoutineLaunching(Vec2 targetPosition) override;
     bool isEligible(const Tower& tower) const;
+    /// Chooses the towers that stand at those places.
+    bool chooseTowersAt(std::span<const float> places);
+
+    std::vector<float> loggedPlaces_;
+    bool hasLoggedPlaces_ = false;
 };
 
 }  // namespace ember

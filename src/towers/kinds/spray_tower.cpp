@@ -18,7 +18,8 @@ void SprayTower::checkSprayStop(bool& isStopPending, float& secondsToCheck) {
         return;
     }
     secondsToCheck = stopCheckInterval;
-    if (!isStopPending || CheckCurrentTarget()) return;
+    // Only a look: letting go of a spent target here would make the battle depend on the frames.
+    if (!isStopPending || (TargetUnitEnemy && TargetUnitEnemy->isTargetable())) return;
     isStopPending = false;
     setPlaying(MuzzleEffect1, false);
     if (sndFire && sndFire->loop) stopFireSound();

@@ -8,6 +8,13 @@ void WBomber::onStart() {
     Init();
     reseed(TargetPoint);
     WeaponVelosity = rng().range(value(key::WeaponVelosityMin), value(key::WeaponVelosityMax));
+    takeUpSaved();
+}
+
+void WBomber::takeUpSaved() {
+    if (!saved()) return;
+    takeUpFlight();
+    WeaponVelosity = saved()->speed;
 }
 
 void WBomber::onFixedStep() {
@@ -40,6 +47,7 @@ void WMissleNuclear::onStart() {
     MaxTargetDistance *= 0.35f;
     Init();
     WeaponVelosity = value(key::WeaponVelosity);
+    takeUpSaved();
 }
 
 void WMissleNuclear::fly() {

@@ -19,6 +19,9 @@ protected:
     virtual void fly();
     virtual void burst() { blastAt(TargetPoint); }
     void showFlight() override;
+    void addState(SavedWave::DroppedWeapon& saved) const override { saved.speed = WeaponVelosity; }
+    /// Once its speed is set.
+    void takeUpSaved();
 };
 
 /// A bomb whose blast also slows: the further from its centre, the harder and the shorter.

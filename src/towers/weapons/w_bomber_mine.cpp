@@ -9,11 +9,21 @@ namespace ember {
 
 void WBomberMine::onStart() {
     Init();
+    if (saved()) {
+        takeUpFlight();
+        detonatorStart = saved()->phase == 1;
+        TimerDetonator = saved()->timeLeft;
+    }
     if (!ModelObject || !ModelObjectShadow) return;
     const float angle = rng().range(0.0f, 360.0f);
     ModelObject->setAngle(angle);
     ModelObjectShadow->setAngle(angle);
     placeShadow(1);
+}
+
+void WBomberMine::addState(SavedWave::DroppedWeapon& saved) const {
+    saved.phase = detonatorStart ? 1 : 0;
+    saved.timeLeft = TimerDetonator;
 }
 
 void WBomberMine::onFixedStep() {

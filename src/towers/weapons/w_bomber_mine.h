@@ -21,6 +21,7 @@ public:
     void onFixedStep() override;
 
 private:
+    void addState(SavedWave::DroppedWeapon& saved) const override;
     bool isTouchedBy(const std::vector<UnitEnemy*>& enemies, float radius) const;
 };
 

@@ -36,6 +36,10 @@ void WLightningFireBall::onStart() {
     targetCount = std::min(targetCount, static_cast<float>(lightningEffects.size()));
     for (const Ref<LightningRenderer>& bolt : lightningEffects) bolt->FireRadius = value(key::FireRadiusWeapon);
     LifeTime = value(key::LightningLifeTime);
+    if (saved()) {
+        takeUpFlight();
+        WeaponVelosity = saved()->speed;
+    }
     startRoutine(LightningFire());
     startRoutine(WeaponUpdate());
 }
@@ -63,16 +67,22 @@ void WLightningFireBall::StopLightning() {
     for (const Ref<LightningRenderer>& bolt : lightningEffects) bolt->ClearTarget();
 }
 
+// Taken up from a saved wave, each routine goes on with the wait in which it stood.
 Routine WLightningFireBall::LightningFire() {
+    bool isTakenUp = saved().has_value();
+    reloadLeft_ = isTakenUp ? saved()->timeLeft : 0;
     while (isAlive()) {
-        chooseTargets();
-        DamageTargetsList.empty() ? StopLightning() : strikeTargets();
-        // On an empty map it does not reload, and so meets the first enemy at once.
-        for (float reload = hasEnemies() ? value(key::LightningFireReload) : 0; reload > 0 && isAlive();
-             reload -= GameTime::fixedStep) {
+        if (!std::exchange(isTakenUp, false)) {
+            chooseTargets();
+            DamageTargetsList.empty() ? StopLightning() : strikeTargets();
+            // On an empty map it does not reload, and so meets the first enemy at once.
+            reloadLeft_ = hasEnemies() ? value(key::LightningFireReload) : 0;
+        }
+        for (; reloadLeft_ > 0 && isAlive(); reloadLeft_ -= GameTime::fixedStep) {
             dropSpentBolts();
             co_await nextRunningStep();
         }
+        reloadLeft_ = 0;
         co_await nextRunningStep();
     }
 }
@@ -116,16 +126,40 @@ void WLightningFireBall::dropSpentBolts() {
 }
 
 Routine WLightningFireBall::WeaponUpdate() {
-    co_await runningSeconds(value(key::LightningDelayMoving));
-    while (isAlive()) {
-        chooseLeg();
-        while (isAlive() && distance(TargetPoint, VirtualPosition) >= 1) {
-            DistanceCurrentFrame = GameTime::fixedStep * WeaponVelosity;
-            MoveWeapon();
-            co_await nextRunningStep();
+    std::optional<int> takenUpIn = saved() ? std::optional(saved()->phase) : std::nullopt;
+    if (!takenUpIn || *takenUpIn == 0) {
+        phase_ = 0;
+        delayLeft_ = takenUpIn ? saved()->waitLeft : value(key::LightningDelayMoving);
+        while (delayLeft_ > 0) {
+            co_await nextFixedStep();
+            if (Managers::isGameWork_cached) delayLeft_ -= GameTime::fixedStep;
         }
+        takenUpIn.reset();
+    }
+    while (isAlive()) {
+        if (!takenUpIn) chooseLeg();
+        if (!takenUpIn || *takenUpIn == 1) {
+            phase_ = 1;
+            bool isTakenUpOnLeg = takenUpIn.has_value();
+            while (isTakenUpOnLeg || (isAlive() && distance(TargetPoint, VirtualPosition) >= 1)) {
+                if (!std::exchange(isTakenUpOnLeg, false)) {
+                    DistanceCurrentFrame = GameTime::fixedStep * WeaponVelosity;
+                    MoveWeapon();
+                }
+                co_await nextRunningStep();
+            }
+        }
+        takenUpIn.reset();
+        phase_ = 2;
         co_await nextRunningStep();
     }
+}
+
+void WLightningFireBall::addState(SavedWave::DroppedWeapon& saved) const {
+    saved.speed = WeaponVelosity;
+    saved.phase = phase_;
+    saved.timeLeft = reloadLeft_;
+    saved.waitLeft = delayLeft_;
 }
 
 void WLightningFireBall::chooseLeg() {

@@ -37,6 +37,13 @@ private:
 
     Routine WeaponUpdate();
     void chooseLeg();
+    void addState(SavedWave::DroppedWeapon& saved) const override;
+
+    /// Where its routines stand, so that a saved wave can hold them: what is left of the reload after a strike, of
+    /// the wait before it first moves, and whether it waits (0), moves on a leg (1) or is between two (2).
+    float reloadLeft_ = 0;
+    float delayLeft_ = 0;
+    int phase_ = 0;
 
     /// The enemies of this cycle, and how near each is: 1 at the ball and 0 at the end of its reach.
     std::vector<EnemyRef> DamageTargetsList;

@@ -1,5 +1,7 @@
 #include "towers/weapons/w_napalm.h"
 
+#include <utility>
+
 #include "core/running_waits.h"
 #include "engine/render/particle_system.h"
 
@@ -7,17 +9,37 @@ namespace ember {
 
 void WNapalm::onStart() {
     Init();
+    if (saved()) takeUpFlight();
     startRoutine(burn());
 }
 
+// A patch taken up from a saved wave goes on with the wait in which it stood.
 Routine WNapalm::burn() {
-    if (const auto power = Dictionary_CurrentValue.find(key::Power)) scorch(*power);
+    bool isTakenUp = saved().has_value();
+    if (isTakenUp) {
+        life_ = saved()->timeLeft;
+        waitLeft_ = saved()->waitLeft;
+    } else {
+        if (const auto power = Dictionary_CurrentValue.find(key::Power)) scorch(*power);
+        life_ = value(key::BurningLifeTime);
+    }
     const float interval = std::max(value(key::TimeIntervalBurningDamage), GameTime::fixedStep);
-    for (float life = value(key::BurningLifeTime); life > 0; life -= interval) {
-        scorch(value(key::BurningPower));
-        co_await runningSeconds(interval);
+    for (; life_ > 0; life_ -= interval) {
+        if (!std::exchange(isTakenUp, false)) {
+            scorch(value(key::BurningPower));
+            waitLeft_ = interval;
+        }
+        while (waitLeft_ > 0) {
+            co_await nextFixedStep();
+            if (Managers::isGameWork_cached) waitLeft_ -= GameTime::fixedStep;
+        }
     }
     status = UnitStatus::Finish;
+}
+
+void WNapalm::addState(SavedWave::DroppedWeapon& saved) const {
+    saved.timeLeft = life_;
+    saved.waitLeft = waitLeft_;
 }
 
 void WNapalm::scorch(float damage) {

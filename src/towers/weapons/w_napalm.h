@@ -17,6 +17,11 @@ private:
     Routine burn();
     void scorch(float damage);
     void end() override;
+    void addState(SavedWave::DroppedWeapon& saved) const override;
+
+    /// Seconds left of its burning, and of the wait for its next burn.
+    float life_ = 0;
+    float waitLeft_ = 0;
 };
 
 }  // namespace ember

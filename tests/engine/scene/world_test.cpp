@@ -75,6 +75,27 @@ TEST_F(WorldTest, AFrameRunsItsPhasesInOrderAndEachInCreationOrder) {
                             "b frame", "a frame routine", "a late", "b late", "a end routine"));
 }
 
+TEST_F(WorldTest, OneSteppedAsNewStepsAfterTheOthersFromTheNextRoundOn) {
+    Probe& a = probe("a");
+    Probe& b = probe("b");
+    Probe& c = probe("c");
+    frame();
+    // Moved in the middle of a round, as what a hook takes from a pool: it misses the rest of it, as a new one would.
+    b.planted["step"] = [&] {
+        world.stepAsNew(a);
+        world.stepAsNew(b);
+        b.planted.clear();
+    };
+    EXPECT_THAT(frame(), ElementsAre("a step", "b step", "c step", "a frame", "b frame", "c frame", "a late", "b late",
+                                     "c late"));
+    EXPECT_THAT(frame(), ElementsAre("c step", "a step", "b step", "a frame", "b frame", "c frame", "a late", "b late",
+                                     "c late"));
+    // Between rounds it steps in the very next one, and the gaps it leaves are no more.
+    world.stepAsNew(c);
+    EXPECT_THAT(frame(), ElementsAre("a step", "b step", "c step", "a frame", "b frame", "c frame", "a late", "b late",
+                                     "c late"));
+}
+
 TEST_F(WorldTest, ATemplateIsCompleteBeforeItsCreationHooksAndStartsBeforeItsFirstFrame) {
     const Template recipe{"unit", [&](Object& root) {
                               root.add<Probe>(trace);

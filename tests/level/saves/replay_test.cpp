@@ -124,6 +124,41 @@ TEST(Replay, TheTestersSwitchHoldsItBack) {
     EXPECT_THAT(towerColumns(), ElementsAre(1, 5.5f));
 }
 
+TEST(Replay, AHellFireStrikeActsOnTheTowersWhosePlacesItsLogHolds) {
+    constexpr Vec2 left{-4, 9}, right{-1, 9};
+    const auto launchAt = [](std::string_view places) {
+        return fmt::format(R"({{"C":0,"S":["wave",""],"I":[],"V":[],"F":[]}}
+{{"C":5,"S":["airstrike","STRIKE_TOWER_HELLFIRE"],"I":[0],"V":[{{"x":-2.5,"y":9}}],"F":[{}]}})",
+                           places);
+    };
+    // A log that does not tell, as an older one, has the strike search anew.
+    for (const auto& [places, isLeftReady, isRightReady] :
+         {std::tuple{"-4,9", true, false}, {"-1,9,-4,9", true, true}, {"", true, true}, {"7,7", false, false}}) {
+        SCOPED_TRACE(places);
+        TestBattle game(replaying(launchAt(places)));
+        const Tower& first = game.build("TOWER_MACHINE_GUN", left, 1);
+        const Tower& second = game.build("TOWER_MACHINE_GUN", right, 1);
+        Managers::engineStrike->CreateStrike("STRIKE_TOWER_HELLFIRE");
+        game.callWave();
+        runToTick(game, 8);
+        EXPECT_EQ(first.isHellFireReady(), isLeftReady);
+        EXPECT_EQ(second.isHellFireReady(), isRightReady);
+    }
+}
+
+TEST(Replay, AHellFireStrikeLogsThePlacesOfTheTowersThatItActsOn) {
+    TestBattle game(replaying(""));
+    game.build("TOWER_MACHINE_GUN", {-4, 9}, 1);
+    Managers::engineStrike->CreateStrike("STRIKE_TOWER_HELLFIRE");
+    game.callWave();
+    game.wait(1);
+    game.drag(game.centreOf("Panel_Strike/STRIKE_TOWER_HELLFIRE"), game.onScreen({-4, 9}));
+    game.wait(0.1f);
+    ASSERT_TRUE(Managers::engineTower->towers().front()->isHellFireReady());
+    EXPECT_THAT(game.level().GameLogList.back(),
+                testing::MatchesRegex(R"(.*"S":\["airstrike","STRIKE_TOWER_HELLFIRE"\].*"F":\[-4(\.0)?,9(\.0)?\]\})"));
+}
+
 /// A recording tester's level pauses whenever the field is clear; this one plays on at once.
 bool playOnUntil(TestBattle& game, const std::function<bool()>& condition, float seconds) {
     return game.waitUntil(
@@ -197,33 +232,16 @@ BattleSetup threeWavesOfTrucks() {
             }};
 }
 
-TEST(Replay, FromEachSavedWaveTheRecordedGameRepeatsTickForTick) {
-    TestBattle game(threeWavesOfTrucks());
-    game.services().adverts.presenter = [](const auto& answer) { answer(AdvertOutcome::Finished); };
-    game.data().AddCoins(1000);
-    const int coinsAtTheStart = game.data().GetCoins();
-    TickStates recorded;
-    recorded.watch();
-    playEveryAction(game);
-    TickStates::stop();
-
-    std::set<std::string> events;
-    for (const std::string& line : game.level().GameLogList) events.insert(GameLogBase::fromLine(line).S.front());
-    EXPECT_THAT(events, testing::IsSupersetOf({"airstrike", "autohellfire", "build", "buy coins", "buy weapons",
-                                               "hellfire", "sale", "set nearestpath", "set nearesttower", "set optimal",
-                                               "set priority", "set strong", "set weak", "upgrade", "wave"}));
-    const EngineLevel& level = game.level();
-    EXPECT_TRUE(level.isLevelEnd);
-    EXPECT_LT(level.GetHealth(), 20) << "some got through";
-    EXPECT_GT(level.DestroyUnitEnemyCount, 6) << "and many did not";
-
-    // The tester replays each saved wave with the whole log of the game.
-    const std::string wholeLog = GameLogText::join(level.GameLogList);
-    for (const int wave : {1, 2}) {
+/// Loads each of those saved waves with the whole log of the game, plays it to the end as the tester does, and expects
+/// every tick from the save on as it was in the recording.
+void expectEachWaveReplayed(TestBattle& game, const TickStates& recorded, int coinsAtTheStart,
+                            std::initializer_list<int> waves) {
+    const std::string wholeLog = GameLogText::join(game.level().GameLogList);
+    for (const int wave : waves) {
         game.data().DeleteStoreRecord(keysOf(wave).log);
         game.data().SaveStoreRecord(keysOf(wave).log, wholeLog);
     }
-    for (const int wave : {1, 2}) {
+    for (const int wave : waves) {
         SCOPED_TRACE(fmt::format("from wave {}", wave));
         game.level().ButtonClick_GameLoadWave(wave);
         game.waitForLevel();
@@ -244,6 +262,66 @@ TEST(Replay, FromEachSavedWaveTheRecordedGameRepeatsTickForTick) {
         EXPECT_EQ(replaying.states.size(), recorded.states.size() - static_cast<std::size_t>(savedTick));
         TickStates::stop();
     }
+}
+
+TEST(Replay, FromEachSavedWaveTheRecordedGameRepeatsTickForTick) {
+    TestBattle game(threeWavesOfTrucks());
+    game.services().adverts.presenter = [](const auto& answer) { answer(AdvertOutcome::Finished); };
+    game.data().AddCoins(1000);
+    const int coinsAtTheStart = game.data().GetCoins();
+    TickStates recorded;
+    recorded.watch();
+    playEveryAction(game);
+    TickStates::stop();
+
+    std::set<std::string> events;
+    for (const std::string& line : game.level().GameLogList) events.insert(GameLogBase::fromLine(line).S.front());
+    EXPECT_THAT(events, testing::IsSupersetOf({"airstrike", "autohellfire", "build", "buy coins", "buy weapons",
+                                               "hellfire", "sale", "set nearestpath", "set nearesttower", "set optimal",
+                                               "set priority", "set strong", "set weak", "upgrade", "wave"}));
+    const EngineLevel& level = game.level();
+    EXPECT_TRUE(level.isLevelEnd);
+    EXPECT_LT(level.GetHealth(), 20) << "some got through";
+    EXPECT_GT(level.DestroyUnitEnemyCount, 6) << "and many did not";
+
+    expectEachWaveReplayed(game, recorded, coinsAtTheStart, {1, 2});
+}
+
+TEST(Replay, WhatTheStrikesHaveInTheAirWhenAWaveIsSavedGoesOnAsInTheRecordedGame) {
+    BattleSetup setup = threeWavesOfTrucks();
+    setup.waves = {sending(1, "Truck"), sending(8, "Truck"), sending(8, "Truck")};
+    TestBattle game(setup);
+    game.data().AddCoins(1000);
+    const int coinsAtTheStart = game.data().GetCoins();
+    TickStates recorded;
+    recorded.watch();
+    game.callWave();
+    ASSERT_TRUE(game.waitUntil([&] { return game.level().LifeUnitEnemyCount > 0; }));
+    game.click("Button_Shop");
+    game.wait(0.3f);
+    constexpr std::array strikes{"STRIKE_BOMBER", "STRIKE_NAPALM", "STRIKE_MINE", "STRIKE_FIREBALL"};
+    for (const char* strike : strikes) game.click(fmt::format("Panel_Shop/{}", strike));
+    game.click("Button_CloseShop");
+    game.wait(1);
+    for (const char* strike : strikes) {
+        game.drag(game.centreOf(fmt::format("Panel_Strike/{}", strike)), game.onScreen({-6.3f, 0.7f}));
+        game.wait(0.1f);
+    }
+    // The wave ends, and the next is saved, before the bombers are over their target.
+    game.killAll();
+    ASSERT_TRUE(playToTheEnd(game));
+    TickStates::stop();
+
+    const std::string saved = game.data().LoadStoreRecord(keysOf(2).save, "");
+    // The bombers on their way, the mines and fire-balls still being released, and those released.
+    for (const char* element :
+         {R"(<flight name="STRIKE_BOMBER" UpgradeLevel="0" stage="0")", R"(<flight name="STRIKE_NAPALM")",
+          R"(<flight name="STRIKE_MINE" UpgradeLevel="0" stage="1")", R"(<flight name="STRIKE_FIREBALL")",
+          R"(<weapon strike="STRIKE_MINE")", R"(<weapon strike="STRIKE_FIREBALL")"})
+        EXPECT_THAT(saved, testing::HasSubstr(element));
+    EXPECT_LT(game.level().GetHealth(), 20) << "some got through";
+
+    expectEachWaveReplayed(game, recorded, coinsAtTheStart, {2});
 }
 
 TEST(Replay, TheShippedWaveOfTheFirstLevelLoadsAndReplays) {

@@ -121,6 +121,39 @@ TEST(SavedWave, ATowersAutomaticHellFireComesBackAsItWasSaved) {
     }
 }
 
+TEST(SavedWave, ATowerWhoseHellFireBurnsComesBackBurningAndWithItsNextShotAsSaved) {
+    std::string burning =
+        replaceAll(handWritten, R"(status="Upgrade" UpgradeTimeLeft="1.5")", R"(status="Working" UpgradeTimeLeft="0")");
+    burning = replaceAll(burning, R"(reloadcount="0")", R"(reloadcount="0.12")");
+    burning =
+        replaceAll(burning, R"(autohellfire="TRUE")", R"(autohellfire="TRUE" ReloadHellFireTimeLeftAction="1.5")");
+    TestBattle game(continuing(3, burning));
+    ASSERT_EQ(Managers::engineTower->towers().size(), 1);
+    const Tower& gun = *Managers::engineTower->towers().front();
+    EXPECT_EQ(gun.StatusHellFire, HELLFIRE_STATUS::FIRE);
+    EXPECT_EQ(gun.ReloadHellFireTimeLeftAction, 1.5f);
+    EXPECT_EQ(gun.reloadCount, 0.12f) << "lit anew, the hell-fire would bring the shot forward";
+}
+
+TEST(SavedWave, AHellFireWhoseRechargeRanOutInTheStepOfTheSaveIsReadyAtTheFirstStep) {
+    const std::string working = replaceAll(
+        replaceAll(handWritten, R"(status="Upgrade" UpgradeTimeLeft="1.5")", R"(status="Working" UpgradeTimeLeft="0")"),
+        R"(ReloadHellFireTimeLeft="7")", R"(ReloadHellFireTimeLeft="0")");
+    // An older save does not tell, and has it ready at once.
+    for (const auto& [status, isReadyAtOnce] :
+         {std::pair{R"( StatusHellFire="RELOADING")", false}, {R"( StatusHellFire="AVAILABLE")", true}, {"", true}}) {
+        SCOPED_TRACE(status);
+        TestBattle game(continuing(
+            3, replaceAll(working, R"(autohellfire="TRUE")", std::string(R"(autohellfire="False")") + status)));
+        ASSERT_EQ(Managers::engineTower->towers().size(), 1);
+        const Tower& gun = *Managers::engineTower->towers().front();
+        EXPECT_EQ(gun.isHellFireReady(), isReadyAtOnce);
+        game.click("Button_Pause");
+        game.wait(GameTime::fixedStep);
+        EXPECT_TRUE(gun.isHellFireReady());
+    }
+}
+
 TEST(SavedWave, AMalformedOneIsLoggedAndKeptAndNothingOfItIsApplied) {
     const std::pair<std::string_view, std::string_view> faults[]{{"</item>", ""},
                                                                  {R"(money="123")", ""},
@@ -263,7 +296,7 @@ TEST(SavedWave, IsWrittenInItsDocumentedForm) {
               "moneycount weaponcount weaponbonuscount moneytotal countboss randomstate "
               "<tower name status UpgradeTimeLeft UpgradeStage ReloadHellFireTimeLeft damagelog reloadcount "
               "typesearchtarget searchtargettypelist position.x position.y Mount.eulerAngles angle autohellfire "
-              "angleVelosity VirtualAngle ");
+              "angleVelosity VirtualAngle StatusHellFire ");
     EXPECT_THAT(document, testing::HasSubstr(R"(list="UNIT_ENEMY_GROUND UNIT_ENEMY_AIR" position.x="0.1")"));
     EXPECT_THAT(document, testing::HasSubstr(R"(ndate="2024.03.07;")"));
     EXPECT_EQ(stored("Save Game Level 01 hard Wave 001.xml.datetime"), "3/7/2024");
