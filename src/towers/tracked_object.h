@@ -16,6 +16,9 @@ public:
     explicit operator bool() const { return object_ || enemy_; }
     /// Where it is shown. Throws when it is gone.
     Vec2 position() const { return (object_ ? *object_ : enemy_->object()).position(); }
+    /// Where the battle has it: an enemy's logical place, which its sprite follows a frame behind. Throws when it is
+    /// gone.
+    Vec2 battlePosition() const { return object_ ? object_->position() : enemy_->VirtualPosition; }
 
 private:
     Ref<Object> object_;

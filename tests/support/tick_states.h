@@ -11,9 +11,10 @@ class EngineLevel;
 /// The tester's switches `GameLog`, `GameReplay` and `GameLogReplay`, as a tester turns them on to record or replay.
 void switchTesterModeOn(DataManager& data);
 
-/// All that the player's actions and the battle have a hand in, as text: money, score, lives, the held strikes with
-/// their charge and restock, every tower with its stage, mode, damage and turn, every enemy with its position,
-/// health and the damage on its way to it. Parts are parted by "; ".
+/// All that the player's actions and the battle have a hand in, as text: money, score, lives, living enemies, the
+/// held strikes with their charge and restock, every tower with its stage, mode, damage, turn, reload and aim, every
+/// enemy with its position, health and the damage on its way to it, and every weapon in flight. Parts are parted by
+/// "; ".
 std::string battleStateOf(EngineLevel& level);
 
 /// The first part of two states that differs, in each of them; empty when they are the same.

@@ -4,6 +4,7 @@
 
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/random.h"
+#include "towers/kinds/rocket_launcher.h"
 #include "towers/tower_range.h"
 #include "towers/weapons/shell.h"
 
@@ -115,6 +116,31 @@ TEST(Shells, AMissileFollowsItsEnemyAndNoMoreAreFiredThanWillKillIt) {
     EXPECT_EQ(tower.CountOfTowerFire, 3);
     EXPECT_FALSE(enemy.isAlive());
     EXPECT_EQ(damageOf(bystander), 0);
+}
+
+TEST(Shells, AMissileSetsOutAndHomesByTheBattleWhateverTheTurretAndItsEnemyShow) {
+    TowerRange range("isRotateTower=1 WeaponVelosity=0.5");
+    auto& launcher = range.build<RocketLauncher>("TOWER_ROCKET_LAUNCHER");
+    const Object& firePoint = *launcher.FirePoints1.at(1);
+    launcher.VirtualAngle = 30;
+    launcher.gTower->setAngle(30);
+    const Vec2 shown = firePoint.position();
+    const Vec2 launched = launcher.launchPointOf(firePoint);
+    EXPECT_NEAR(distance(launched, shown), 0, 1e-5f);
+    EXPECT_GT(distance(shown, launcher.VirtualPosition), 0.1f);
+    // The turret that is seen lags behind, by frames that vary from one run of a game to the next.
+    for (const float lagging : {0.0f, 29.0f, 200.0f}) {
+        launcher.gTower->setAngle(lagging);
+        EXPECT_EQ(launcher.launchPointOf(firePoint), launched) << lagging;
+    }
+
+    UnitEnemy& enemy = range.dummy({9, 0});
+    range.awaitShots(launcher, 1);
+    ASSERT_FALSE(shellsInFlight().empty());
+    const Shell& missile = *shellsInFlight().front();
+    enemy.object().setPosition({9, 3});
+    range.frame();
+    EXPECT_EQ(missile.TargetPoint, enemy.VirtualPosition);
 }
 
 TEST(Shells, AMissileLeavesItsEnemysNextLifeAlone) {

@@ -7,8 +7,20 @@
 
 namespace ember {
 
+// The turret that is seen lags behind the battle's by frames, which vary from one run of a game to the next: the
+// shell sets out from where the fire point is with the turret at the battle's angle, worked out from the turret's
+// parts alone.
+Vec2 ShellTower::launchPointOf(const Object& firePoint) const {
+    Vec2 inTurret = firePoint.localPosition();
+    const Object* part = firePoint.parent();
+    for (; part && part != gTower.get(); part = part->parent()) inTurret = part->localPlacement().point(inTurret);
+    if (!isRotateTower || !part) return firePoint.position();
+    const Vec3 scale = gTower->localScale();
+    return gTower->position() + rotated(Vec2(inTurret.x * scale.x, inTurret.y * scale.y), VirtualAngle);
+}
+
 Shell& ShellTower::loadShell(Pool<Shell>& pool, const Template& recipe, const Object& firePoint) {
-    const Vec2 from = firePoint.position();
+    const Vec2 from = launchPointOf(firePoint);
     const Vec2 to = TargetUnitEnemy->VirtualPosition;
     const float heading = headingOf(to - from);
 

@@ -14,6 +14,8 @@ public:
     int countAllMissle = 0;
 
     void Init() override { InitBefore(); }
+    /// Where a fire point is with the turret at the battle's angle, whatever angle the turret shows.
+    Vec2 launchPointOf(const Object& firePoint) const;
 
 protected:
     /// The pool's oldest shell, or else a new one: at the fire point, aimed at the target and ready for its `Main`.

@@ -34,7 +34,7 @@ void Shell::onFixedStep() {
         return strike();
     }
     beginStep(WeaponVelosity);
-    if (Target) TargetPoint = Target.position();
+    if (Target) TargetPoint = Target.battlePosition();
     const Vec2 offset = weave();
     MoveWeapon(offset);
     RotateWeapon(offset);

@@ -55,7 +55,8 @@ void Weapon::Init() {
     engineLevel = Managers::engineLevel;
     status = UnitStatus::Initializing;
     isEnd = isPlayFireWeapon = isPlayExplosionWeapon = false;
-    LifeTime = DisableDelayTimeLeft = 0;
+    // Nor does a shell from the pool bring the stride of its last flight into the test of its first step.
+    LifeTime = DisableDelayTimeLeft = DistanceCurrentFrame = 0;
     startPoint = VirtualPosition;
     beginTargetDistance = distance(VirtualPosition, TargetPoint);
     ArmorDestructionForce = Dictionary_CurrentValue.find(key::ArmorDestructionForce).value_or(ArmorDestructionForce);
