@@ -14,6 +14,7 @@
 #include "support/test_battle.h"
 #include "towers/engine_tower.h"
 #include "towers/tower.h"
+#include "towers/weapons/w_bomber_mine.h"
 
 namespace ember {
 namespace {
@@ -152,6 +153,32 @@ TEST(SavedWave, AHellFireWhoseRechargeRanOutInTheStepOfTheSaveIsReadyAtTheFirstS
         game.wait(GameTime::fixedStep);
         EXPECT_TRUE(gun.isHellFireReady());
     }
+}
+
+TEST(SavedWave, AMineWhoseFuseWasLitBurnsOnOnlyOnceTheLoadedLevelPlays) {
+    const std::string mine =
+        R"(<weapon strike="STRIKE_MINE" UpgradeLevel="0" position.x="-6" position.y="1" angle="0" target.x="-6" )"
+        R"(target.y="1" start.x="-6" start.y="1" startdistance="0" stride="0" velosity="0" lifetime="0" weave.x="0" )"
+        R"(weave.y="0" weavelength="1" number="0" phase="1" timeleft="0.1" waitleft="0"/>)";
+    TestBattle game(continuing(3, replaceAll(handWritten, "</item>", mine + "</item>")));
+    const auto mines = [] {
+        std::vector<const WBomberMine*> found;
+        for (const auto& object : world().objects())
+            if (const auto* one = object->find<WBomberMine>(); one && one->status == UnitStatus::Working)
+                found.push_back(one);
+        return found;
+    };
+    ASSERT_EQ(mines().size(), 1);
+    EXPECT_TRUE(mines().front()->detonatorStart);
+    game.wait(1);
+    ASSERT_EQ(mines().size(), 1) << "the level stands paused";
+    EXPECT_EQ(mines().front()->TimerDetonator, 0.1f);
+
+    game.click("Button_Pause");
+    game.wait(4 * GameTime::fixedStep);
+    EXPECT_EQ(mines().size(), 1);
+    game.wait(2 * GameTime::fixedStep);
+    EXPECT_TRUE(mines().empty());
 }
 
 TEST(SavedWave, AMalformedOneIsLoggedAndKeptAndNothingOfItIsApplied) {
