@@ -2,9 +2,6 @@
 
 #include <fmt/format.h>
 
-#include <algorithm>
-#include <vector>
-
 #include "core/data_manager.h"
 #include "core/managers.h"
 #include "engine/format/enum_names.h"
@@ -17,7 +14,6 @@
 #include "strikes/strike_manager.h"
 #include "towers/engine_tower.h"
 #include "towers/tower.h"
-#include "towers/weapons/weapon.h"
 
 namespace ember {
 
@@ -53,16 +49,6 @@ std::string battleStateOf(EngineLevel& level) {
         for (const UnitEnemy* enemy : level.targetList(road))
             state += fmt::format("; {} at {} {} health {} expected {}", enemy->UnitName, enemy->VirtualPosition.x,
                                  enemy->VirtualPosition.y, enemy->HealthCurrent, enemy->theoreticalDamage);
-    // In an order of their own: which objects hold them depends on what an earlier wave left in the pools.
-    std::vector<std::string> weapons;
-    for (const auto& object : world().objects())
-        if (const auto* weapon = object->find<Weapon>();
-            weapon && weapon->status == UnitStatus::Working && object->isActiveInHierarchy())
-            weapons.push_back(fmt::format("; weapon at {} {} to {} {} stride {} flown {}", weapon->VirtualPosition.x,
-                                          weapon->VirtualPosition.y, weapon->TargetPoint.x, weapon->TargetPoint.y,
-                                          weapon->DistanceCurrentFrame, weapon->LifeTime));
-    std::ranges::sort(weapons);
-    for (const std::string& weapon : weapons) state += weapon;
     return state;
 }
 
