@@ -13,6 +13,7 @@
 #include "strikes/strike_manager.h"
 #include "support/test_battle.h"
 #include "towers/engine_tower.h"
+#include "towers/kinds/shell_tower.h"
 #include "towers/tower.h"
 #include "towers/weapons/w_bomber_mine.h"
 
@@ -179,6 +180,22 @@ TEST(SavedWave, AMineWhoseFuseWasLitBurnsOnOnlyOnceTheLoadedLevelPlays) {
     EXPECT_EQ(mines().size(), 1);
     game.wait(2 * GameTime::fixedStep);
     EXPECT_TRUE(mines().empty());
+}
+
+TEST(SavedWave, ARocketLauncherGoesOnWithTheVolleyThatItWasFiring) {
+    const std::string launcher =
+        replaceAll(handWritten, R"(name="TOWER_MACHINE_GUN")", R"(name="TOWER_ROCKET_LAUNCHER")");
+    // An older save does not tell, and the launcher begins a new volley.
+    for (const auto& [volley, shotsLeft, firePoint] :
+         {std::tuple{R"( countShots="3" indexFirePoint="1")", 3, 1}, {"", 0, 0}}) {
+        SCOPED_TRACE(volley);
+        TestBattle game(continuing(
+            3, replaceAll(launcher, R"(autohellfire="TRUE")", std::string(R"(autohellfire="TRUE")") + volley)));
+        ASSERT_EQ(Managers::engineTower->towers().size(), 1);
+        const auto& tower = dynamic_cast<const VolleyTower&>(*Managers::engineTower->towers().front());
+        EXPECT_EQ(tower.volley().shotsLeft, shotsLeft);
+        EXPECT_EQ(tower.volley().nextFirePoint, firePoint);
+    }
 }
 
 TEST(SavedWave, AMalformedOneIsLoggedAndKeptAndNothingOfItIsApplied) {
