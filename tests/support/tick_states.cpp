@@ -14,7 +14,6 @@
 #include "strikes/strike_manager.h"
 #include "towers/engine_tower.h"
 #include "towers/tower.h"
-#include "towers/weapons/weapon.h"
 
 namespace ember {
 
@@ -50,12 +49,6 @@ std::string battleStateOf(EngineLevel& level) {
         for (const UnitEnemy* enemy : level.targetList(road))
             state += fmt::format("; {} at {} {} health {} expected {}", enemy->UnitName, enemy->VirtualPosition.x,
                                  enemy->VirtualPosition.y, enemy->HealthCurrent, enemy->theoreticalDamage);
-    for (const auto& object : world().objects())
-        if (const auto* weapon = object->find<Weapon>();
-            weapon && weapon->status == UnitStatus::Working && object->isActiveInHierarchy())
-            state += fmt::format("; weapon at {} {} to {} {} stride {} flown {}", weapon->VirtualPosition.x,
-                                 weapon->VirtualPosition.y, weapon->TargetPoint.x, weapon->TargetPoint.y,
-                                 weapon->DistanceCurrentFrame, weapon->LifeTime);
     return state;
 }
 

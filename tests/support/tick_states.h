@@ -13,8 +13,7 @@ void switchTesterModeOn(DataManager& data);
 
 /// All that the player's actions and the battle have a hand in, as text: money, score, lives, living enemies, the
 /// held strikes with their charge and restock, every tower with its stage, mode, damage, turn, reload and aim, every
-/// enemy with its position, health and the damage on its way to it, and every weapon in flight. Parts are parted by
-/// "; ".
+/// enemy with its position, health and the damage on its way to it. Parts are parted by "; ".
 std::string battleStateOf(EngineLevel& level);
 
 /// The first part of two states that differs, in each of them; empty when they are the same.

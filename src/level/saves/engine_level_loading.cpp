@@ -12,6 +12,7 @@
 #include "strikes/strike_base.h"
 #include "strikes/strike_manager.h"
 #include "towers/engine_tower.h"
+#include "towers/kinds/shell_tower.h"
 #include "towers/tower.h"
 
 namespace ember {
@@ -98,6 +99,8 @@ void restore(const SavedWave::PlacedTower& saved) {
     // `Init` takes the angle from the turret's rotation, which is wrapped; the battle went on with the angle unwrapped.
     if (tower.spriteTower && saved.exactTurretAngle) tower.VirtualAngle = *saved.exactTurretAngle;
     if (saved.hellFireBurnLeft && tower.UpgradeStage > 0) tower.resumeHellFire(*saved.hellFireBurnLeft);
+    if (auto* volleys = dynamic_cast<VolleyTower*>(&tower); volleys && saved.volleyShotsLeft)
+        volleys->takeUpVolley({*saved.volleyShotsLeft, saved.volleyFirePoint.value_or(0)});
 
     // Only now, because `Init` takes the slots that it finds as the ones to cycle through.
     auto& slots = tower.SearchTargetTypeList;

@@ -14,6 +14,7 @@
 #include "strikes/strike_base.h"
 #include "strikes/strike_manager.h"
 #include "towers/engine_tower.h"
+#include "towers/kinds/shell_tower.h"
 #include "towers/tower.h"
 #include "towers/weapons/strike_weapon.h"
 
@@ -29,25 +30,31 @@ SavedWave::StrikeButton capture(const std::string& strikeName, const StrikeManag
 }
 
 SavedWave::PlacedTower capture(const Tower& tower) {
-    return {.name = tower.UnitName,
-            .status = tower.status,
-            .upgradeTimeLeft = tower.UpgradeTimeLeft,
-            .stage = tower.UpgradeStage,
-            .hellFireTimeLeft = tower.ReloadHellFireTimeLeft,
-            .damageDealt = tower.DamageLog(),
-            .reloadTimeLeft = tower.reloadCount,
-            .targetMode = tower.typeSearchTarget,
-            .priorities = {tower.SearchTargetTypeList.begin(), tower.SearchTargetTypeList.end()},
-            .position = tower.VirtualPosition,
-            .mountAngle = tower.gMount ? std::optional(tower.gMount->angle()) : std::nullopt,
-            .turretAngle = tower.spriteTower ? std::optional(wrapAngle(tower.VirtualAngle)) : std::nullopt,
-            .autoHellFire = tower.AutoHellFire,
-            .turnSpeed = tower.angleVelosity,
-            .exactTurretAngle = tower.spriteTower ? std::optional(tower.VirtualAngle) : std::nullopt,
-            .hellFireBurnLeft = tower.StatusHellFire == HELLFIRE_STATUS::FIRE
-                                    ? std::optional(tower.ReloadHellFireTimeLeftAction)
-                                    : std::nullopt,
-            .hellFireStatus = tower.StatusHellFire};
+    SavedWave::PlacedTower saved{
+        .name = tower.UnitName,
+        .status = tower.status,
+        .upgradeTimeLeft = tower.UpgradeTimeLeft,
+        .stage = tower.UpgradeStage,
+        .hellFireTimeLeft = tower.ReloadHellFireTimeLeft,
+        .damageDealt = tower.DamageLog(),
+        .reloadTimeLeft = tower.reloadCount,
+        .targetMode = tower.typeSearchTarget,
+        .priorities = {tower.SearchTargetTypeList.begin(), tower.SearchTargetTypeList.end()},
+        .position = tower.VirtualPosition,
+        .mountAngle = tower.gMount ? std::optional(tower.gMount->angle()) : std::nullopt,
+        .turretAngle = tower.spriteTower ? std::optional(wrapAngle(tower.VirtualAngle)) : std::nullopt,
+        .autoHellFire = tower.AutoHellFire,
+        .turnSpeed = tower.angleVelosity,
+        .exactTurretAngle = tower.spriteTower ? std::optional(tower.VirtualAngle) : std::nullopt,
+        .hellFireBurnLeft = tower.StatusHellFire == HELLFIRE_STATUS::FIRE
+                                ? std::optional(tower.ReloadHellFireTimeLeftAction)
+                                : std::nullopt,
+        .hellFireStatus = tower.StatusHellFire};
+    if (const auto* volleys = dynamic_cast<const VolleyTower*>(&tower)) {
+        saved.volleyShotsLeft = volleys->volley().shotsLeft;
+        saved.volleyFirePoint = volleys->volley().nextFirePoint;
+    }
+    return saved;
 }
 
 SavedWave capture(const EngineLevel& level, const std::string& levelName) {

@@ -62,6 +62,9 @@ struct SavedWave {
         std::optional<float> hellFireBurnLeft;
         /// Absent from older saves, whose towers with no recharge left come back with their hell-fire ready.
         std::optional<HELLFIRE_STATUS> hellFireStatus;
+        /// Only for a tower that fires in volleys: the shots left of the volley, and the fire point of the next. Absent
+        /// from older saves, whose towers begin a new volley.
+        std::optional<int> volleyShotsLeft, volleyFirePoint;
     };
 
     /// A strike whose aircraft was still over the map. Its flight goes on from where it stood.

@@ -142,6 +142,8 @@ SavedWave::PlacedTower readTower(const Attributes& attributes, const SaveGameXml
     if (attributes.has("angleVelosity")) tower.turnSpeed = attributes.number("angleVelosity");
     if (attributes.has("ReloadHellFireTimeLeftAction"))
         tower.hellFireBurnLeft = attributes.number("ReloadHellFireTimeLeftAction");
+    if (attributes.has("countShots")) tower.volleyShotsLeft = attributes.integer("countShots", 0);
+    if (attributes.has("indexFirePoint")) tower.volleyFirePoint = attributes.integer("indexFirePoint", 0);
     if (attributes.has("StatusHellFire"))
         tower.hellFireStatus = toEnum<HELLFIRE_STATUS>(attributes.text("StatusHellFire"));
     if (attributes.has("Mount.eulerAngles")) tower.mountAngle = attributes.number("Mount.eulerAngles");

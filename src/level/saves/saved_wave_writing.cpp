@@ -97,6 +97,8 @@ void writeTower(Element element, const SavedWave::PlacedTower& tower) {
     element.set("VirtualAngle", tower.exactTurretAngle);
     element.set("ReloadHellFireTimeLeftAction", tower.hellFireBurnLeft);
     if (tower.hellFireStatus) element.set("StatusHellFire", enumName(*tower.hellFireStatus));
+    element.set("countShots", tower.volleyShotsLeft);
+    element.set("indexFirePoint", tower.volleyFirePoint);
 }
 
 void writeFlight(Element element, const SavedWave::FlyingStrike& strike) {

@@ -31,6 +31,17 @@ public:
 
     void BeginUpgrade() override { countShots = 0; }
 
+    /// Where the volley stands between two shots: what a saved wave holds of it.
+    struct Volley {
+        int shotsLeft = 0;
+        int nextFirePoint = 0;
+    };
+    Volley volley() const { return {countShots, static_cast<int>(indexFirePoint)}; }
+    void takeUpVolley(Volley volley) {
+        countShots = volley.shotsLeft;
+        indexFirePoint = static_cast<std::size_t>(std::max(volley.nextFirePoint, 0));
+    }
+
 protected:
     /// `loadShell` for the volley's next shot.
     Shell& loadVolleyShell(Pool<Shell>& pool, const std::vector<Ref<Object>>& firePoints);

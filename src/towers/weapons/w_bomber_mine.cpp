@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/managers.h"
 #include "engine/scene/scene.h"
 #include "level/engine_level.h"
 
@@ -11,7 +12,7 @@ void WBomberMine::onStart() {
     Init();
     if (saved()) {
         takeUpFlight();
-        detonatorStart = saved()->phase == 1;
+        detonatorStart = isFuseHeldForPlay_ = saved()->phase == 1;
         TimerDetonator = saved()->timeLeft;
     }
     if (!ModelObject || !ModelObjectShadow) return;
@@ -33,6 +34,8 @@ void WBomberMine::onFixedStep() {
                                           isTouchedBy(engineLevel->TargetListSea, DetonatorRadiusSea));
         return;
     }
+    if (isFuseHeldForPlay_ && !Managers::isGameWork_cached) return;
+    isFuseHeldForPlay_ = false;
     TimerDetonator -= GameTime::fixedStep;
     if (TimerDetonator > 0) return;
     status = UnitStatus::Finish;

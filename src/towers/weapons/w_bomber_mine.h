@@ -22,6 +22,9 @@ public:
 
 private:
     void addState(SavedWave::DroppedWeapon& saved) const override;
+    /// A lit fuse taken up from a saved wave waits for the battle to run: the saved one burnt on in play, and the
+    /// steps of a level being set up are none of it.
+    bool isFuseHeldForPlay_ = false;
     bool isTouchedBy(const std::vector<UnitEnemy*>& enemies, float radius) const;
 };
 

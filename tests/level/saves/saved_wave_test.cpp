@@ -13,7 +13,9 @@
 #include "strikes/strike_manager.h"
 #include "support/test_battle.h"
 #include "towers/engine_tower.h"
+#include "towers/kinds/shell_tower.h"
 #include "towers/tower.h"
+#include "towers/weapons/w_bomber_mine.h"
 
 namespace ember {
 namespace {
@@ -151,6 +153,48 @@ TEST(SavedWave, AHellFireWhoseRechargeRanOutInTheStepOfTheSaveIsReadyAtTheFirstS
         game.click("Button_Pause");
         game.wait(GameTime::fixedStep);
         EXPECT_TRUE(gun.isHellFireReady());
+    }
+}
+
+TEST(SavedWave, AMineWhoseFuseWasLitBurnsOnOnlyOnceTheLoadedLevelPlays) {
+    const std::string mine =
+        R"(<weapon strike="STRIKE_MINE" UpgradeLevel="0" position.x="-6" position.y="1" angle="0" target.x="-6" )"
+        R"(target.y="1" start.x="-6" start.y="1" startdistance="0" stride="0" velosity="0" lifetime="0" weave.x="0" )"
+        R"(weave.y="0" weavelength="1" number="0" phase="1" timeleft="0.1" waitleft="0"/>)";
+    TestBattle game(continuing(3, replaceAll(handWritten, "</item>", mine + "</item>")));
+    const auto mines = [] {
+        std::vector<const WBomberMine*> found;
+        for (const auto& object : world().objects())
+            if (const auto* one = object->find<WBomberMine>(); one && one->status == UnitStatus::Working)
+                found.push_back(one);
+        return found;
+    };
+    ASSERT_EQ(mines().size(), 1);
+    EXPECT_TRUE(mines().front()->detonatorStart);
+    game.wait(1);
+    ASSERT_EQ(mines().size(), 1) << "the level stands paused";
+    EXPECT_EQ(mines().front()->TimerDetonator, 0.1f);
+
+    game.click("Button_Pause");
+    game.wait(4 * GameTime::fixedStep);
+    EXPECT_EQ(mines().size(), 1);
+    game.wait(2 * GameTime::fixedStep);
+    EXPECT_TRUE(mines().empty());
+}
+
+TEST(SavedWave, ARocketLauncherGoesOnWithTheVolleyThatItWasFiring) {
+    const std::string launcher =
+        replaceAll(handWritten, R"(name="TOWER_MACHINE_GUN")", R"(name="TOWER_ROCKET_LAUNCHER")");
+    // An older save does not tell, and the launcher begins a new volley.
+    for (const auto& [volley, shotsLeft, firePoint] :
+         {std::tuple{R"( countShots="3" indexFirePoint="1")", 3, 1}, {"", 0, 0}}) {
+        SCOPED_TRACE(volley);
+        TestBattle game(continuing(
+            3, replaceAll(launcher, R"(autohellfire="TRUE")", std::string(R"(autohellfire="TRUE")") + volley)));
+        ASSERT_EQ(Managers::engineTower->towers().size(), 1);
+        const auto& tower = dynamic_cast<const VolleyTower&>(*Managers::engineTower->towers().front());
+        EXPECT_EQ(tower.volley().shotsLeft, shotsLeft);
+        EXPECT_EQ(tower.volley().nextFirePoint, firePoint);
     }
 }
 
