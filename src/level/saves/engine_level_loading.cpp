@@ -6,6 +6,7 @@
 #include "level/engine_level.h"
 #include "level/saves/saved_wave.h"
 #include "level/saves/wave_keys.h"
+#include "level/waves/wave_generator.h"
 #include "strikes/engine_shop.h"
 #include "strikes/engine_strike.h"
 #include "strikes/kinds/aimed_strike.h"
@@ -135,6 +136,11 @@ bool EngineLevel::LoadGame(const std::string& LevelName, int waveNumber) {
     for (const auto& strike : saved.strikes) restore(strike);
     for (const auto& tower : saved.towers) restore(tower);
     for (const auto& thing : saved.inFlight) restore(thing);
+    for (const auto& speeds : saved.spawners)
+        if (const auto* spawner = findIn(_DictionaryWaveGeneratorList, speeds.road); spawner && *spawner) {
+            (*spawner)->VelosityMin = speeds.slowest;
+            (*spawner)->VelosityMax = speeds.fastest;
+        }
     return true;
 }
 

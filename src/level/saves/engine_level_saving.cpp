@@ -8,6 +8,7 @@
 #include "level/engine_level.h"
 #include "level/saves/saved_wave.h"
 #include "level/saves/wave_keys.h"
+#include "level/waves/wave_generator.h"
 #include "strikes/engine_shop.h"
 #include "strikes/engine_strike.h"
 #include "strikes/kinds/aimed_strike.h"
@@ -84,6 +85,8 @@ SavedWave capture(const EngineLevel& level, const std::string& levelName) {
         saved.strikes.push_back(capture(name, *button));
     for (const Tower* tower : Managers::engineTower->towers())
         if (tower->status != UnitStatus::Remove) saved.towers.push_back(capture(*tower));
+    for (const auto& [road, spawner] : level._DictionaryWaveGeneratorList)
+        if (spawner) saved.spawners.push_back({road, spawner->VelosityMin, spawner->VelosityMax});
     // In the order in which they were made, which is the order in which they act.
     for (const auto& object : world().objects()) {
         if (const auto* strike = object->find<AimedStrike>())

@@ -119,6 +119,16 @@ struct SavedWave {
         float waitLeft = 0;
     };
 
+    /// The slowest and fastest speeds that a spawner has met in all the waves that it has started, which its speed
+    /// rules go on from.
+    struct SpawnerSpeeds {
+        /// Names its road.
+        std::string road;
+        float slowest = 0, fastest = 0;
+
+        bool operator==(const SpawnerSpeeds&) const = default;
+    };
+
     Owner owner;
     std::optional<bool> barsShown;
     int currentWave = 1;
@@ -151,6 +161,8 @@ struct SavedWave {
     std::vector<PlacedTower> towers;
     /// In the order in which the battle made them; absent from older saves, and after all that older readers know.
     std::vector<std::variant<FlyingStrike, DroppedWeapon>> inFlight;
+    /// Absent from older saves, whose spawners begin anew.
+    std::vector<SpawnerSpeeds> spawners;
 };
 
 /// The document that a saved wave is stored as. Every number reads back exactly.

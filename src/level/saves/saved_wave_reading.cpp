@@ -220,6 +220,11 @@ SavedWave SaveGameXml::read(std::string_view text, const Reader& reader) {
             saved.inFlight.emplace_back(readWeapon(attributes));
         }
     }
+    for (const pugi::xml_node element : elementsNamed(document, "spawner")) {
+        const Attributes attributes(element);
+        saved.spawners.push_back(
+            {attributes.text("road"), attributes.number("VelosityMin"), attributes.number("VelosityMax")});
+    }
     return saved;
 }
 

@@ -151,6 +151,12 @@ std::string SaveGameXml::write(const SavedWave& saved) {
         else
             writeWeapon({root.node, "weapon"}, std::get<SavedWave::DroppedWeapon>(thing));
     }
+    for (const auto& spawner : saved.spawners) {
+        Element element(root.node, "spawner");
+        element.set("road", spawner.road);
+        element.set("VelosityMin", spawner.slowest);
+        element.set("VelosityMax", spawner.fastest);
+    }
     return writeXml(document);
 }
 

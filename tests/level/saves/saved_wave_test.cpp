@@ -7,6 +7,7 @@
 #include "engine/render/camera.h"
 #include "level/saves/saved_wave.h"
 #include "level/saves/wave_keys.h"
+#include "level/waves/wave_generator.h"
 #include "strikes/engine_shop.h"
 #include "strikes/engine_strike.h"
 #include "strikes/strike_base.h"
@@ -198,6 +199,19 @@ TEST(SavedWave, ARocketLauncherGoesOnWithTheVolleyThatItWasFiring) {
     }
 }
 
+TEST(SavedWave, ASpawnerGoesOnFromTheSpeedsOfTheWavesBeforeTheSavedOne) {
+    const std::string speeds = R"(<spawner road="Road" VelosityMin="0.5" VelosityMax="9"/>)"
+                               R"(<spawner road="Road of another level" VelosityMin="1" VelosityMax="2"/>)";
+    TestBattle game(continuing(3, replaceAll(handWritten, "</item>", speeds + "</item>")));
+    const WaveGenerator& spawner = *lookUp(game.level()._DictionaryWaveGeneratorList, "Road");
+    EXPECT_EQ(spawner.VelosityMin, 0.5f);
+    EXPECT_EQ(spawner.VelosityMax, 9);
+    game.click("Button_Pause");
+    ASSERT_TRUE(game.waitUntil([&] { return game.level().CreatedUnitEnemyCount > 0; }));
+    EXPECT_EQ(spawner.VelosityMin, 0.5f) << "the wave's own speeds are within";
+    EXPECT_EQ(spawner.VelosityMax, 9);
+}
+
 TEST(SavedWave, AMalformedOneIsLoggedAndKeptAndNothingOfItIsApplied) {
     const std::pair<std::string_view, std::string_view> faults[]{{"</item>", ""},
                                                                  {R"(money="123")", ""},
@@ -340,7 +354,9 @@ TEST(SavedWave, IsWrittenInItsDocumentedForm) {
               "moneycount weaponcount weaponbonuscount moneytotal countboss randomstate "
               "<tower name status UpgradeTimeLeft UpgradeStage ReloadHellFireTimeLeft damagelog reloadcount "
               "typesearchtarget searchtargettypelist position.x position.y Mount.eulerAngles angle autohellfire "
-              "angleVelosity VirtualAngle StatusHellFire ");
+              "angleVelosity VirtualAngle StatusHellFire "
+              "<spawner road VelosityMin VelosityMax <spawner road VelosityMin VelosityMax "
+              "<spawner road VelosityMin VelosityMax ");
     EXPECT_THAT(document, testing::HasSubstr(R"(list="UNIT_ENEMY_GROUND UNIT_ENEMY_AIR" position.x="0.1")"));
     EXPECT_THAT(document, testing::HasSubstr(R"(ndate="2024.03.07;")"));
     EXPECT_EQ(stored("Save Game Level 01 hard Wave 001.xml.datetime"), "3/7/2024");
