@@ -41,9 +41,11 @@ public:
     /// Once, before the first fixed step or frame in which the component is live.
     virtual void onStart() {}
     virtual void onFixedStep() {}
-    /// Whether its fixed-step hook runs before the others', whatever order the objects were made in: for what the
-    /// others look at as it stands after the step. Asked once, when the component is added.
-    virtual bool stepsFirst() const { return false; }
+    /// Where its fixed-step hook runs among the others', whatever order the objects were made in: first, for what the
+    /// others look at as it stands after the step; last, for what acts on what the others have left. Those of one rank
+    /// run in the order they were made. Asked once, when the component is added.
+    enum class StepRank : std::uint8_t { First, Among, Last };
+    virtual StepRank stepRank() const { return StepRank::Among; }
     virtual void onFrame() {}
     /// Every frame after the routines: where animators and particles advance.
     virtual void onAnimate() {}

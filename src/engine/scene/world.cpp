@@ -52,19 +52,26 @@ void World::enrol(Component& component) {
     component.started_ = !component.has(Component::Start);
     for (std::uint8_t hook = 0; hook < Component::hookCount; ++hook)
         if (component.has(Component::Hook{hook}))
-            (hook == Component::FixedStep && component.stepsFirst() ? firstSteppers_ : hooked_[hook])
-                .push_back(&component);
+            (hook == Component::FixedStep ? steppersOf(component) : hooked_[hook]).push_back(&component);
 }
 
 void World::stepAsNew(Component& component) {
     if (!component.has(Component::FixedStep)) return;
-    auto& steppers = component.stepsFirst() ? firstSteppers_ : hooked_[Component::FixedStep];
+    auto& steppers = steppersOf(component);
     const auto place = std::ranges::find(steppers, &component);
     if (place == steppers.end()) return;
     // A gap, not an erasure: the list may be in the middle of a round. The gaps close with the frame's end.
     *place = nullptr;
     steppers.push_back(&component);
     hasStepGaps_ = true;
+}
+
+std::vector<Component*>& World::steppersOf(const Component& component) {
+    switch (component.stepRank()) {
+        case Component::StepRank::First: return firstSteppers_;
+        case Component::StepRank::Last: return lastSteppers_;
+        default: return hooked_[Component::FixedStep];
+    }
 }
 
 void World::build(const std::function<void()>& builder) {
@@ -143,6 +150,7 @@ void World::runFixedSteps() {
         if (stepWatcher_) stepWatcher_();
         run<&Component::onFixedStep>(firstSteppers_);
         run<&Component::onFixedStep>(Component::FixedStep);
+        run<&Component::onFixedStep>(lastSteppers_);
         scheduler_.resumeDue(Scheduler::Phase::FixedStep);
         runPendingStarts();
         callBetweenSteps(Between::AfterStep);
@@ -172,7 +180,8 @@ void World::runDrawHooks() {
 void World::endFrame() {
     scheduler_.resumeDue(Scheduler::Phase::EndOfFrame);
     if (std::exchange(hasStepGaps_, false))
-        for (auto* steppers : {&firstSteppers_, &hooked_[Component::FixedStep]}) std::erase(*steppers, nullptr);
+        for (auto* steppers : {&firstSteppers_, &hooked_[Component::FixedStep], &lastSteppers_})
+            std::erase(*steppers, nullptr);
     destroyDoomed();
     scheduler_.sweep();
     advanceBackgroundLoad();

@@ -135,6 +135,8 @@ private:
 
     template <void (Component::*Call)()>
     void run(Component::Hook hook);
+    /// The list of fixed-step hooks that the component's rank puts it in.
+    std::vector<Component*>& steppersOf(const Component& component);
     template <void (Component::*Call)()>
     void run(const std::vector<Component*>& components);
     void runPendingStarts();
@@ -155,8 +157,9 @@ private:
     std::array<std::vector<Component*>, Component::hookCount> hooked_;
     /// `stepAsNew` has left gaps in the lists of fixed-step hooks.
     bool hasStepGaps_ = false;
-    /// The fixed-step hooks that run before those of `hooked_`.
+    /// The fixed-step hooks that run before and after those of `hooked_`.
     std::vector<Component*> firstSteppers_;
+    std::vector<Component*> lastSteppers_;
     bool startsPending_ = false;
 
     /// The components that the innermost running builder has added.

@@ -63,7 +63,8 @@ void World::buryCondemned() {
     for (const Component* component : condemnedComponents_) hooks |= component->hooks_;
     for (std::size_t hook = 0; hook < hooked_.size(); ++hook)
         if (hooks >> hook & 1) std::erase_if(hooked_[hook], isDying);
-    if (hooks >> Component::FixedStep & 1) std::erase_if(firstSteppers_, isDying);
+    if (hooks >> Component::FixedStep & 1)
+        for (auto* steppers : {&firstSteppers_, &lastSteppers_}) std::erase_if(*steppers, isDying);
 
     for (Component* component : condemnedComponents_) {
         Object& owner = component->object();

@@ -162,7 +162,7 @@ public:
     void onStart() override;
     void onFixedStep() override;
     /// Towers and shells, whether made before or after it, aim at and hit where the enemy stands after its move.
-    bool stepsFirst() const override { return true; }
+    StepRank stepRank() const override { return StepRank::First; }
     void onFrame() override;
     void onDisable() override;
     void onDestroy() override { release(); }

@@ -21,6 +21,9 @@ class SpriteRenderer;
 class Weapon : public IUnitBase {
 public:
     Weapon* _Weapon() override { return this; }
+    /// After the towers: a weapon acts on what they have left in the step, whether the tower or the weapon was made
+    /// first, as a loaded level, which makes the weapons it goes on with after the towers, must do too.
+    StepRank stepRank() const override { return StepRank::Last; }
 
     void onDestroy() override { releaseFlight(); }
 

@@ -45,8 +45,22 @@ struct Probe : Component {
     std::map<std::string, std::function<void()>> planted;
 };
 
+/// A probe whose fixed-step hook has a rank of its own.
+struct RankedProbe : Probe {
+    RankedProbe(Trace& trace, StepRank rank) : Probe(trace), rank(rank) {}
+    StepRank stepRank() const override { return rank; }
+    StepRank rank;
+};
+
 struct WorldTest : testing::Test {
     Probe& probe(const std::string& name) { return createObject(name).add<Probe>(trace); }
+    Probe& probe(const std::string& name, Component::StepRank rank) {
+        return createObject(name).add<RankedProbe>(trace, rank);
+    }
+    Trace steps(Trace all) {
+        std::erase_if(all, [](const std::string& what) { return !what.ends_with(" step"); });
+        return all;
+    }
 
     /// Runs a frame and returns what happened in it.
     Trace frame(float seconds = GameTime::fixedStep) {
@@ -94,6 +108,27 @@ TEST_F(WorldTest, OneSteppedAsNewStepsAfterTheOthersFromTheNextRoundOn) {
     world.stepAsNew(c);
     EXPECT_THAT(frame(), ElementsAre("a step", "b step", "c step", "a frame", "b frame", "c frame", "a late", "b late",
                                      "c late"));
+}
+
+TEST_F(WorldTest, AFixedStepRunsTheFirstRankThenTheOthersThenTheLastEachInCreationOrder) {
+    using enum Component::StepRank;
+    Probe& last = probe("last", Last);
+    probe("among");
+    probe("first", First);
+    probe("last too", Last);
+    probe("among too");
+    probe("first too", First);
+    EXPECT_THAT(steps(frame()), ElementsAre("first step", "first too step", "among step", "among too step", "last step",
+                                            "last too step"));
+
+    // Stepped as new, it stays in its rank; and a dead one leaves it.
+    world.stepAsNew(last);
+    EXPECT_THAT(steps(frame()), ElementsAre("first step", "first too step", "among step", "among too step",
+                                            "last too step", "last step"));
+    last.object().destroy();
+    frame();
+    EXPECT_THAT(steps(frame()),
+                ElementsAre("first step", "first too step", "among step", "among too step", "last too step"));
 }
 
 TEST_F(WorldTest, ATemplateIsCompleteBeforeItsCreationHooksAndStartsBeforeItsFirstFrame) {
