@@ -170,11 +170,13 @@ TEST(Shells, AHomingTornadoKillsTheEnemyThatItHasBookedAndComesBackPlain) {
     UnitEnemy& weak = range.dummy({-8, 0}, {.health = 100});
     UnitEnemy& strong = range.dummy({9, 0});
     range.awaitShots(tower, 3);
+    const std::uint64_t drawn = rng().state();
     EXPECT_EQ(weak.theoreticalDamage, 120);
     EXPECT_EQ(strong.theoreticalDamage, 120);
     for (const Shell* missile : shellsInFlight()) EXPECT_EQ(missile->spriteWeapon->color, (Color{1, 0, 0, 1}));
 
     ASSERT_TRUE(range.waitUntil([&] { return range.level().WeaponTornadoPool.size() == 3; }));
+    EXPECT_EQ(rng().state(), drawn) << "the rings of fire that they burst in are only for the eye";
     EXPECT_FALSE(weak.isAlive());
     EXPECT_EQ(damageOf(strong), 240);
     EXPECT_EQ(strong.theoreticalDamage, 0);

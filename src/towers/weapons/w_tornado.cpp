@@ -30,10 +30,12 @@ void WTornado::explode() {
 }
 
 void WTornado::showRingOfFire() {
+    // Only for the eye, and shown in a frame: it leaves the battle's generator alone.
+    Random& looks = looksRng();
     const float radius = 2 * Dictionary_CurrentValue[key::FireRadiusWeapon];
-    const int count = rng().range(3, 6);
+    const int count = looks.range(3, 6);
     for (int i = 0; i < count; ++i) {
-        const Vec2 scatter{rng().range(-0.4f, 0.4f), rng().range(-0.4f, 0.4f)};
+        const Vec2 scatter{looks.range(-0.4f, 0.4f), looks.range(-0.4f, 0.4f)};
         const Vec2 onRing = rotated({radius, 0}, 360.0f * static_cast<float>(i) / static_cast<float>(count));
         engineLevel->ExplodeObject(WeaponType, object().position() + scatter + onRing);
     }
