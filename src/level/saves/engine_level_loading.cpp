@@ -14,6 +14,7 @@
 #include "strikes/strike_manager.h"
 #include "towers/engine_tower.h"
 #include "towers/kinds/shell_tower.h"
+#include "towers/kinds/tornado.h"
 #include "towers/tower.h"
 
 namespace ember {
@@ -102,6 +103,8 @@ void restore(const SavedWave::PlacedTower& saved) {
     if (saved.hellFireBurnLeft && tower.UpgradeStage > 0) tower.resumeHellFire(*saved.hellFireBurnLeft);
     if (auto* volleys = dynamic_cast<VolleyTower*>(&tower); volleys && saved.volleyShotsLeft)
         volleys->takeUpVolley({*saved.volleyShotsLeft, saved.volleyFirePoint.value_or(0)});
+    if (auto* tornado = dynamic_cast<Tornado*>(&tower); tornado && saved.shotsFired)
+        tornado->takeUpWeave({*saved.shotsFired, saved.weaveAxis.value_or(Vec2(0))});
 
     // Only now, because `Init` takes the slots that it finds as the ones to cycle through.
     auto& slots = tower.SearchTargetTypeList;

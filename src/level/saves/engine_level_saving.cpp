@@ -16,6 +16,7 @@
 #include "strikes/strike_manager.h"
 #include "towers/engine_tower.h"
 #include "towers/kinds/shell_tower.h"
+#include "towers/kinds/tornado.h"
 #include "towers/tower.h"
 #include "towers/weapons/strike_weapon.h"
 
@@ -54,6 +55,10 @@ SavedWave::PlacedTower capture(const Tower& tower) {
     if (const auto* volleys = dynamic_cast<const VolleyTower*>(&tower)) {
         saved.volleyShotsLeft = volleys->volley().shotsLeft;
         saved.volleyFirePoint = volleys->volley().nextFirePoint;
+    }
+    if (const auto* tornado = dynamic_cast<const Tornado*>(&tower)) {
+        saved.shotsFired = tornado->weave().shotsFired;
+        saved.weaveAxis = tornado->weave().axis;
     }
     return saved;
 }

@@ -65,6 +65,11 @@ struct SavedWave {
         /// Only for a tower that fires in volleys: the shots left of the volley, and the fire point of the next. Absent
         /// from older saves, whose towers begin a new volley.
         std::optional<int> volleyShotsLeft, volleyFirePoint;
+        /// Only for a tower whose missiles weave in mirrored pairs: the shots it has fired and the weave axis of the
+        /// last, which the next one mirrors when it is the second of its pair. Absent from older saves, whose towers
+        /// begin a new pair.
+        std::optional<int> shotsFired;
+        std::optional<Vec2> weaveAxis;
     };
 
     /// A strike whose aircraft was still over the map. Its flight goes on from where it stood.

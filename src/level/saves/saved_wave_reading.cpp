@@ -144,6 +144,8 @@ SavedWave::PlacedTower readTower(const Attributes& attributes, const SaveGameXml
         tower.hellFireBurnLeft = attributes.number("ReloadHellFireTimeLeftAction");
     if (attributes.has("countShots")) tower.volleyShotsLeft = attributes.integer("countShots", 0);
     if (attributes.has("indexFirePoint")) tower.volleyFirePoint = attributes.integer("indexFirePoint", 0);
+    if (attributes.has("countAllMissle")) tower.shotsFired = attributes.integer("countAllMissle", 0);
+    if (attributes.has("offsetMissleVector.x")) tower.weaveAxis = attributes.point("offsetMissleVector");
     if (attributes.has("StatusHellFire"))
         tower.hellFireStatus = toEnum<HELLFIRE_STATUS>(attributes.text("StatusHellFire"));
     if (attributes.has("Mount.eulerAngles")) tower.mountAngle = attributes.number("Mount.eulerAngles");

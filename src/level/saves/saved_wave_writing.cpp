@@ -99,6 +99,11 @@ void writeTower(Element element, const SavedWave::PlacedTower& tower) {
     if (tower.hellFireStatus) element.set("StatusHellFire", enumName(*tower.hellFireStatus));
     element.set("countShots", tower.volleyShotsLeft);
     element.set("indexFirePoint", tower.volleyFirePoint);
+    element.set("countAllMissle", tower.shotsFired);
+    if (tower.weaveAxis) {
+        element.set("offsetMissleVector.x", tower.weaveAxis->x);
+        element.set("offsetMissleVector.y", tower.weaveAxis->y);
+    }
 }
 
 void writeFlight(Element element, const SavedWave::FlyingStrike& strike) {

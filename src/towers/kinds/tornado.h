@@ -13,6 +13,17 @@ public:
     void StartHellFire() override;
     void TowerFire() override;
 
+    /// Where its mirrored pairs stand: what a saved wave holds of them.
+    struct Weave {
+        int shotsFired = 0;
+        Vec2 axis{0};
+    };
+    Weave weave() const { return {countAllMissle, offsetMissleVector}; }
+    void takeUpWeave(Weave weave) {
+        countAllMissle = weave.shotsFired;
+        offsetMissleVector = weave.axis;
+    }
+
 private:
     void chooseWeave();
     void armForHellFire(Shell& missile);

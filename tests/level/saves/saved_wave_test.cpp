@@ -15,6 +15,7 @@
 #include "support/test_battle.h"
 #include "towers/engine_tower.h"
 #include "towers/kinds/shell_tower.h"
+#include "towers/kinds/tornado.h"
 #include "towers/tower.h"
 #include "towers/weapons/w_bomber_mine.h"
 
@@ -183,19 +184,47 @@ TEST(SavedWave, AMineWhoseFuseWasLitBurnsOnOnlyOnceTheLoadedLevelPlays) {
     EXPECT_TRUE(mines().empty());
 }
 
+/// The hand-written save with its tower of that kind, working, and with those attributes besides.
+std::string withTower(std::string_view kind, std::string_view attributes) {
+    const std::string working = replaceAll(handWritten, R"(name="TOWER_MACHINE_GUN" status="Upgrade")",
+                                           fmt::format(R"(name="{}" status="Working")", kind));
+    return replaceAll(working, R"(autohellfire="TRUE")", fmt::format(R"(autohellfire="TRUE"{})", attributes));
+}
+
+template <class Kind>
+const Kind& onlyTower() {
+    const std::vector<Tower*> towers = Managers::engineTower->towers();
+    if (towers.size() != 1) throw std::logic_error(fmt::format("{} towers, not one", towers.size()));
+    return dynamic_cast<const Kind&>(*towers.front());
+}
+
 TEST(SavedWave, ARocketLauncherGoesOnWithTheVolleyThatItWasFiring) {
-    const std::string launcher =
-        replaceAll(handWritten, R"(name="TOWER_MACHINE_GUN")", R"(name="TOWER_ROCKET_LAUNCHER")");
     // An older save does not tell, and the launcher begins a new volley.
     for (const auto& [volley, shotsLeft, firePoint] :
          {std::tuple{R"( countShots="3" indexFirePoint="1")", 3, 1}, {"", 0, 0}}) {
         SCOPED_TRACE(volley);
-        TestBattle game(continuing(
-            3, replaceAll(launcher, R"(autohellfire="TRUE")", std::string(R"(autohellfire="TRUE")") + volley)));
-        ASSERT_EQ(Managers::engineTower->towers().size(), 1);
-        const auto& tower = dynamic_cast<const VolleyTower&>(*Managers::engineTower->towers().front());
+        TestBattle game(continuing(3, withTower("TOWER_ROCKET_LAUNCHER", volley)));
+        const auto& tower = onlyTower<VolleyTower>();
         EXPECT_EQ(tower.volley().shotsLeft, shotsLeft);
         EXPECT_EQ(tower.volley().nextFirePoint, firePoint);
+    }
+}
+
+TEST(SavedWave, ATornadoGoesOnWithThePairOfMissilesThatItWasFiring) {
+    // An older save does not tell, and the tornado begins a new pair.
+    for (const auto& [weave, shotsFired, axis] :
+         {std::tuple{R"( countAllMissle="7" offsetMissleVector.x="0.6" offsetMissleVector.y="-0.8")", 7,
+                     Vec2(0.6f, -0.8f)},
+          {"", 0, Vec2(0)}}) {
+        SCOPED_TRACE(weave);
+        TestBattle game(continuing(3, withTower("TOWER_TORNADO", weave)));
+        EXPECT_EQ(onlyTower<Tornado>().weave().shotsFired, shotsFired);
+        EXPECT_EQ(onlyTower<Tornado>().weave().axis, axis);
+        // And it is saved again as it was loaded.
+        game.level().SaveGame(TestBattle::levelName, 3);
+        const std::string saved = game.data().LoadStoreRecord(keysOf(3).save, "");
+        EXPECT_THAT(saved, testing::HasSubstr(fmt::format(R"(countAllMissle="{}")", shotsFired)));
+        EXPECT_THAT(saved, testing::HasSubstr(weave));
     }
 }
 
