@@ -10,6 +10,7 @@
 #include "engine/format/parse.h"
 #include "engine/format/xml.h"
 #include "level/saves/saved_wave.h"
+#include "level/saves/saved_wave_fields.h"
 
 namespace ember {
 namespace {
@@ -158,44 +159,30 @@ SavedWave::PlacedTower readTower(const Attributes& attributes, const SaveGameXml
     return tower;
 }
 
-SavedWave::FlyingStrike readFlight(const Attributes& attributes) {
-    using Stage = SavedWave::FlyingStrike::Stage;
-    SavedWave::FlyingStrike strike;
-    strike.name = attributes.text("name");
-    strike.chargeLevel = attributes.integer("UpgradeLevel", 0);
-    strike.stage = static_cast<Stage>(attributes.integer("stage", 0, static_cast<int>(Stage::Leaving)));
-    strike.target = attributes.point("target");
-    strike.exit = attributes.point("exit");
-    strike.dropDistance = attributes.number("dropdistance");
-    strike.position = attributes.point("position");
-    strike.heading = attributes.number("angle");
-    strike.modelPosition = attributes.point("model");
-    strike.modelAngle = attributes.number("model.angle");
-    strike.dropped = attributes.integer("dropped", 0);
-    strike.intervalLeft = attributes.number("intervaltimeleft");
-    strike.weave = attributes.point("weave");
-    return strike;
+template <class Record, std::size_t count>
+Record readFields(const Attributes& attributes, const std::array<saved_fields::Field<Record>, count>& fields) {
+    Record record;
+    for (const auto& [name, member, most] : fields)
+        std::visit(
+            [&, name = name, most = most]<class Value>(Value Record::*field) {
+                if constexpr (std::is_same_v<Value, std::string>)
+                    record.*field = attributes.text(name);
+                else if constexpr (std::is_same_v<Value, int>)
+                    record.*field = attributes.integer(name, 0, most);
+                else if constexpr (std::is_same_v<Value, float>)
+                    record.*field = attributes.number(name);
+                else
+                    record.*field = attributes.point(name);
+            },
+            member);
+    return record;
 }
 
-SavedWave::DroppedWeapon readWeapon(const Attributes& attributes) {
-    SavedWave::DroppedWeapon weapon;
-    weapon.strike = attributes.text("strike");
-    weapon.chargeLevel = attributes.integer("UpgradeLevel", 0);
-    weapon.position = attributes.point("position");
-    weapon.heading = attributes.number("angle");
-    weapon.target = attributes.point("target");
-    weapon.start = attributes.point("start");
-    weapon.startDistance = attributes.number("startdistance");
-    weapon.stride = attributes.number("stride");
-    weapon.speed = attributes.number("velosity");
-    weapon.lifeTime = attributes.number("lifetime");
-    weapon.weave = attributes.point("weave");
-    weapon.weaveLength = attributes.number("weavelength");
-    weapon.number = attributes.integer("number", 0);
-    weapon.phase = attributes.integer("phase", 0, 2);
-    weapon.timeLeft = attributes.number("timeleft");
-    weapon.waitLeft = attributes.number("waitleft");
-    return weapon;
+SavedWave::FlyingStrike readFlight(const Attributes& attributes) {
+    using Stage = SavedWave::FlyingStrike::Stage;
+    auto strike = readFields(attributes, saved_fields::flightFields);
+    strike.stage = static_cast<Stage>(attributes.integer("stage", 0, static_cast<int>(Stage::Leaving)));
+    return strike;
 }
 
 }  // namespace
@@ -219,7 +206,7 @@ SavedWave SaveGameXml::read(std::string_view text, const Reader& reader) {
         if (std::string_view(element.name()) == inFlight[0]) {
             if (knowsStrikeKind(attributes.text("name"))) saved.inFlight.emplace_back(readFlight(attributes));
         } else if (knowsStrikeKind(attributes.text("strike"))) {
-            saved.inFlight.emplace_back(readWeapon(attributes));
+            saved.inFlight.emplace_back(readFields(attributes, saved_fields::weaponFields));
         }
     }
     for (const pugi::xml_node element : elementsNamed(document, "spawner")) {

@@ -4,6 +4,7 @@
 #include "engine/format/parse.h"
 #include "engine/format/xml.h"
 #include "level/saves/saved_wave.h"
+#include "level/saves/saved_wave_fields.h"
 
 namespace ember {
 namespace {
@@ -106,39 +107,22 @@ void writeTower(Element element, const SavedWave::PlacedTower& tower) {
     }
 }
 
-void writeFlight(Element element, const SavedWave::FlyingStrike& strike) {
-    element.set("name", strike.name);
-    element.set("UpgradeLevel", strike.chargeLevel);
-    element.set("stage", static_cast<int>(strike.stage));
-    element.set(std::string("target"), strike.target);
-    element.set(std::string("exit"), strike.exit);
-    element.set("dropdistance", strike.dropDistance);
-    element.set(std::string("position"), strike.position);
-    element.set("angle", strike.heading);
-    element.set(std::string("model"), strike.modelPosition);
-    element.set("model.angle", strike.modelAngle);
-    element.set("dropped", strike.dropped);
-    element.set("intervaltimeleft", strike.intervalLeft);
-    element.set(std::string("weave"), strike.weave);
+template <class Record, std::size_t count>
+void writeFields(Element element, const Record& record, const std::array<saved_fields::Field<Record>, count>& fields) {
+    for (const auto& field : fields)
+        std::visit(
+            [&]<class Value>(Value Record::*member) {
+                if constexpr (std::is_same_v<Value, Vec2>)
+                    element.set(std::string(field.name), record.*member);
+                else
+                    element.set(field.name, record.*member);
+            },
+            field.member);
 }
 
-void writeWeapon(Element element, const SavedWave::DroppedWeapon& weapon) {
-    element.set("strike", weapon.strike);
-    element.set("UpgradeLevel", weapon.chargeLevel);
-    element.set(std::string("position"), weapon.position);
-    element.set("angle", weapon.heading);
-    element.set(std::string("target"), weapon.target);
-    element.set(std::string("start"), weapon.start);
-    element.set("startdistance", weapon.startDistance);
-    element.set("stride", weapon.stride);
-    element.set("velosity", weapon.speed);
-    element.set("lifetime", weapon.lifeTime);
-    element.set(std::string("weave"), weapon.weave);
-    element.set("weavelength", weapon.weaveLength);
-    element.set("number", weapon.number);
-    element.set("phase", weapon.phase);
-    element.set("timeleft", weapon.timeLeft);
-    element.set("waitleft", weapon.waitLeft);
+void writeFlight(Element element, const SavedWave::FlyingStrike& strike) {
+    writeFields(element, strike, saved_fields::flightFields);
+    element.set("stage", static_cast<int>(strike.stage));
 }
 
 }  // namespace
@@ -154,7 +138,7 @@ std::string SaveGameXml::write(const SavedWave& saved) {
         if (const auto* strike = std::get_if<SavedWave::FlyingStrike>(&thing))
             writeFlight({root.node, "flight"}, *strike);
         else
-            writeWeapon({root.node, "weapon"}, std::get<SavedWave::DroppedWeapon>(thing));
+            writeFields({root.node, "weapon"}, std::get<SavedWave::DroppedWeapon>(thing), saved_fields::weaponFields);
     }
     for (const auto& spawner : saved.spawners) {
         Element element(root.node, "spawner");

@@ -315,10 +315,10 @@ TEST(Replay, WhatTheStrikesHaveInTheAirWhenAWaveIsSavedGoesOnAsInTheRecordedGame
     const std::string saved = game.data().LoadStoreRecord(keysOf(2).save, "");
     // The bombers on their way, the mines and fire-balls still being released, and those released.
     for (const char* element :
-         {R"(<flight name="STRIKE_BOMBER" UpgradeLevel="0" stage="0")", R"(<flight name="STRIKE_NAPALM")",
-          R"(<flight name="STRIKE_MINE" UpgradeLevel="0" stage="1")", R"(<flight name="STRIKE_FIREBALL")",
+         {R"(<flight name="STRIKE_BOMBER" UpgradeLevel="0" [^>]*stage="0")", R"(<flight name="STRIKE_NAPALM")",
+          R"(<flight name="STRIKE_MINE" UpgradeLevel="0" [^>]*stage="1")", R"(<flight name="STRIKE_FIREBALL")",
           R"(<weapon strike="STRIKE_MINE")", R"(<weapon strike="STRIKE_FIREBALL")"})
-        EXPECT_THAT(saved, testing::HasSubstr(element));
+        EXPECT_THAT(saved, testing::ContainsRegex(element));
     EXPECT_LT(game.level().GetHealth(), 20) << "some got through";
 
     expectEachWaveReplayed(game, recorded, coinsAtTheStart, {2});
