@@ -16,6 +16,7 @@
 #include "towers/kinds/shell_tower.h"
 #include "towers/kinds/tornado.h"
 #include "towers/tower.h"
+#include "towers/weapons/strike_weapon.h"
 
 namespace ember {
 namespace {
@@ -69,13 +70,25 @@ AimedStrike* strikeOutsideTheStock(const std::string& name) {
     return strike;
 }
 
-void restore(const std::variant<SavedWave::FlyingStrike, SavedWave::DroppedWeapon>& saved) {
+/// Whose routines wait to be let go, if any.
+std::optional<std::function<void()>> restore(
+    const std::variant<SavedWave::FlyingStrike, SavedWave::DroppedWeapon>& saved) {
     if (const auto* flight = std::get_if<SavedWave::FlyingStrike>(&saved)) {
-        if (AimedStrike* strike = strikeOutsideTheStock(flight->name)) strike->takeUpFlight(*flight);
-    } else {
-        const auto& weapon = std::get<SavedWave::DroppedWeapon>(saved);
-        if (AimedStrike* strike = strikeOutsideTheStock(weapon.strike)) strike->takeUpWeapon(weapon);
+        AimedStrike* strike = strikeOutsideTheStock(flight->name);
+        if (!strike) return std::nullopt;
+        if (flight->launch) strike->launchedRoutines().hold();
+        strike->takeUpFlight(*flight);
+        return [strike = Ref(strike)] {
+            if (strike) strike->launchedRoutines().letGo(*strike);
+        };
     }
+    const auto& weapon = std::get<SavedWave::DroppedWeapon>(saved);
+    AimedStrike* strike = strikeOutsideTheStock(weapon.strike);
+    StrikeWeapon* dropped = strike ? strike->takeUpWeapon(weapon) : nullptr;
+    if (!dropped) return std::nullopt;
+    return [dropped = Ref(dropped)] {
+        if (dropped) dropped->launchedRoutines().letGo(*dropped);
+    };
 }
 
 void restore(const SavedWave::PlacedTower& saved) {
@@ -139,7 +152,7 @@ bool EngineLevel::LoadGame(const std::string& LevelName, int waveNumber) {
     restoreCounters(saved);
     for (const auto& strike : saved.strikes) restore(strike);
     for (const auto& tower : saved.towers) restore(tower);
-    for (const auto& thing : saved.inFlight) restore(thing);
+    restoreInTheAir(saved);
     for (const auto& speeds : saved.spawners)
         if (const auto* spawner = findIn(_DictionaryWaveGeneratorList, speeds.road); spawner && *spawner) {
             (*spawner)->VelosityMin = speeds.slowest;
@@ -156,6 +169,20 @@ bool EngineLevel::refuseSavedWave(const std::string& key, int waveNumber, std::s
         parseInt(Managers::dataManager->LoadStoreRecord(keys.lastWave, "0")) == waveNumber)
         deleteIfStored(keys.lastWave);
     return false;
+}
+
+void EngineLevel::restoreInTheAir(const SavedWave& saved) {
+    heldLaunches_.clear();
+    for (const auto& thing : saved.inFlight) {
+        const auto launch = std::visit([](const auto& saved) { return saved.launch; }, thing);
+        auto letGo = restore(thing);
+        if (launch && letGo) heldLaunches_.emplace_back(*launch, std::move(*letGo));
+    }
+}
+
+void EngineLevel::letGoOfHeldLaunches() {
+    std::ranges::sort(heldLaunches_, {}, &std::pair<int, std::function<void()>>::first);
+    for (const auto& [launch, letGo] : std::exchange(heldLaunches_, {})) guarded(letGo);
 }
 
 void EngineLevel::restoreCounters(const SavedWave& saved) {
