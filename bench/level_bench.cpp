@@ -99,7 +99,7 @@ void LevelLoads(benchmark::State& state) {
 BENCHMARK(LevelLoads)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
 
 /// The level whose roads make the opening view longest to choose.
-constexpr char slowestOpening[] = "Level 72";
+constexpr char slowestOpening[] = "Level 35";
 
 /// Choosing the opening view and the bars' places, as a level does when it opens and whenever the window changes its
 /// shape, for the slowest level at each shape that the game is tried at. The level is loaded once; only the choice is

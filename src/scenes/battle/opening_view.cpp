@@ -5,6 +5,7 @@
 #include <bit>
 #include <cmath>
 #include <limits>
+#include <map>
 #include <optional>
 #include <ranges>
 
@@ -39,8 +40,8 @@ Vec2 extentOf(const Field& field, float size) {
     return {2 * size * field.aspect, 2 * size};
 }
 
-/// Where a course's point lies in a view, and the road's length in screen heights since it last crossed the screen's
-/// edge and until it next does, with those edges.
+/// A course's point on the screen, and the road's length in screen heights since it last crossed the screen's edge
+/// and until it next does, with those edges.
 struct Seen {
     Vec2 fraction;
     Edge cameFrom = noEdge;
@@ -58,48 +59,6 @@ Edge edgeBeyond(Vec2 fraction, float aspect) {
     if (furthest == left) return leftEdge;
     if (furthest == right) return rightEdge;
     return furthest == below ? bottomEdge : topEdge;
-}
-
-/// Every course's points in the view, with how far each runs from the screen's edge along its road.
-std::vector<std::vector<Seen>> seenIn(const Field& field, MapView view) {
-    const Vec2 extent = extentOf(field, view.size);
-    const Vec2 toScreenHeights{field.aspect, 1};
-    std::vector<std::vector<Seen>> seen(field.courses.size());
-    for (std::size_t index = 0; index < field.courses.size(); ++index) {
-        const std::vector<Vec2>& course = field.courses[index];
-        std::vector<Seen>& points = seen[index];
-        points.resize(course.size());
-        for (std::size_t at = 0; at < course.size(); ++at)
-            points[at].fraction = (course[at] - view.centre) / extent + 0.5f;
-        // Forwards from where it comes on, then backwards from where it goes off.
-        Edge edge = noEdge;
-        for (std::size_t at = 0; at < points.size(); ++at) {
-            Seen& point = points[at];
-            if (const Edge beyond = edgeBeyond(point.fraction, field.aspect); beyond != noEdge) {
-                edge = beyond;
-                continue;
-            }
-            point.cameFrom = edge;
-            point.sinceEdge =
-                at == 0 || edge == noEdge
-                    ? 0
-                    : points[at - 1].sinceEdge + length((point.fraction - points[at - 1].fraction) * toScreenHeights);
-        }
-        edge = noEdge;
-        for (std::size_t at = points.size(); at-- > 0;) {
-            Seen& point = points[at];
-            if (const Edge beyond = edgeBeyond(point.fraction, field.aspect); beyond != noEdge) {
-                edge = beyond;
-                continue;
-            }
-            point.goesTo = edge;
-            point.untilEdge =
-                at + 1 == points.size() || edge == noEdge
-                    ? 0
-                    : points[at + 1].untilEdge + length((point.fraction - points[at + 1].fraction) * toScreenHeights);
-        }
-    }
-    return seen;
 }
 
 /// A bar in a view: its rectangle, the edges that it stands on, and how far into the screen it reaches from each, in
@@ -128,22 +87,18 @@ struct BarInView {
         return std::max(out.x, out.y);
     }
 
-    /// Whether a road seen there, under the bar grown by `margin` screen heights, is still crossing the edge.
-    bool crossing(const Seen& point, float margin) const {
-        const auto within = [&](Edge edge, float run) {
-            if (!(edges & edge)) return false;
-            const float depth = depths[static_cast<std::size_t>(std::countr_zero(static_cast<unsigned>(edge)))];
-            return run <= crossingSlack * (depth + margin);
+    /// How far, in screen heights, the bar must grow for a road seen there under it to be still crossing the edge.
+    float growthToCross(const Seen& point) const {
+        const auto growth = [&](Edge edge, float run) {
+            if (!(edges & edge)) return std::numeric_limits<float>::infinity();
+            return run / crossingSlack -
+                   depths[static_cast<std::size_t>(std::countr_zero(static_cast<unsigned>(edge)))];
         };
-        return within(point.cameFrom, point.sinceEdge) || within(point.goesTo, point.untilEdge);
+        return std::min(growth(point.cameFrom, point.sinceEdge), growth(point.goesTo, point.untilEdge));
     }
+    /// Whether a road seen there, under the bar grown by `margin` screen heights, is still crossing the edge.
+    bool crossing(const Seen& point, float margin) const { return growthToCross(point) <= margin; }
 };
-
-/// Whether the bar hides the point at that road half width.
-bool hides(const BarInView& bar, const Seen& point, Vec2 extent, int width) {
-    return bar.distanceTo(point.fraction, extent) <= roadHalfWidths[width] &&
-           !bar.crossing(point, roadHalfWidths[width] / extent.y);
-}
 
 bool showsClear(const Field& field, Vec2 point, MapView view, float margin) {
     const Vec2 extent = extentOf(field, view.size);
@@ -164,25 +119,154 @@ int endMarginsMet(const Field& field, MapView view) {
 /// For each bar, what it hides in the view at each road half width.
 using Costs = std::vector<std::array<int, widths>>;
 
-Costs costsIn(const Field& field, std::span<const Rect> bars, MapView view) {
+/// The bars near each part of the screen, at most 64 of them, so that a point far from all of them costs little.
+class BarsNear {
+public:
+    BarsNear(std::span<const BarInView> bars, Vec2 extent) {
+        const Vec2 reach = Vec2(roadHalfWidths[0]) / extent;
+        for (std::size_t bar = 0; bar < bars.size() && bar < 64; ++bar) {
+            const glm::ivec2 from = cellOf(bars[bar].rect.min - reach), to = cellOf(bars[bar].rect.max + reach);
+            for (int y = from.y; y <= to.y; ++y)
+                for (int x = from.x; x <= to.x; ++x) near_[y * cells + x] |= std::uint64_t{1} << bar;
+        }
+    }
+    /// For a point on the screen.
+    std::uint64_t at(Vec2 fraction) const {
+        const glm::ivec2 cell = cellOf(fraction);
+        return near_[cell.y * cells + cell.x];
+    }
+    bool anyIn(const Rect& fractions) const {
+        const glm::ivec2 from = cellOf(fractions.min), to = cellOf(fractions.max);
+        for (int y = from.y; y <= to.y; ++y)
+            for (int x = from.x; x <= to.x; ++x)
+                if (near_[y * cells + x] != 0) return true;
+        return false;
+    }
+
+private:
+    static constexpr int cells = 32;
+    static glm::ivec2 cellOf(Vec2 fraction) {
+        return glm::clamp(glm::ivec2(glm::floor(fraction * static_cast<float>(cells))), 0, cells - 1);
+    }
+    std::array<std::uint64_t, cells * cells> near_{};
+};
+
+/// The courses as a view walks them: the length of road from each course's start to each of its points, and the
+/// bounds of each run of points, all in world units.
+struct Walk {
+    static constexpr std::size_t run = 16;
+    std::vector<std::vector<float>> along;
+    std::vector<std::vector<Rect>> runs;
+
+    explicit Walk(const Field& field) {
+        for (const std::vector<Vec2>& course : field.courses) {
+            std::vector<float>& lengths = along.emplace_back(course.size(), 0.0f);
+            for (std::size_t at = 1; at < course.size(); ++at)
+                lengths[at] = lengths[at - 1] + distance(course[at - 1], course[at]);
+            std::vector<Rect>& bounds = runs.emplace_back();
+            for (std::size_t first = 0; first < course.size(); first += run) {
+                Rect box{course[first], course[first]};
+                for (std::size_t at = first; at < std::min(first + run, course.size()); ++at)
+                    box = {glm::min(box.min, course[at]), glm::max(box.max, course[at])};
+                bounds.push_back(box);
+            }
+        }
+    }
+};
+
+/// Calls `visit` with each point of the courses that lies on the screen near a bar, and whether it is its course's
+/// end. A run of points that lies wholly off the screen, or on it and far from every bar, is passed over whole.
+template <class Visit>
+void forEachSeen(const Field& field, const Walk& walk, const BarsNear& near, MapView view, Visit visit) {
+    const Vec2 extent = extentOf(field, view.size);
+    // A screen height is twice the view's size.
+    const float perScreenHeight = 1 / (2 * view.size);
+    const auto fractionOf = [&](Vec2 point) { return (point - view.centre) / extent + 0.5f; };
+    enum class Kind { Off, Clear, Mixed };
+    std::vector<Kind> kinds;
+    std::vector<Vec2> fractions;
+    std::vector<Edge> beyond;
+    std::vector<std::pair<Edge, std::size_t>> nextOff;
+    for (std::size_t index = 0; index < field.courses.size(); ++index) {
+        const std::vector<Vec2>& course = field.courses[index];
+        const std::vector<float>& along = walk.along[index];
+        const std::size_t count = course.size();
+        const std::size_t runs = walk.runs[index].size();
+        kinds.resize(runs);
+        fractions.resize(count);
+        beyond.resize(count);
+        nextOff.resize(count);
+        for (std::size_t run = 0; run < runs; ++run) {
+            const Rect box{fractionOf(walk.runs[index][run].min), fractionOf(walk.runs[index][run].max)};
+            const std::size_t first = run * Walk::run, last = std::min(first + Walk::run, count) - 1;
+            if (box.max.x < 0 || box.min.x > 1 || box.max.y < 0 || box.min.y > 1) {
+                kinds[run] = Kind::Off;
+                for (const std::size_t at : {first, last})
+                    beyond[at] = edgeBeyond(fractionOf(course[at]), field.aspect);
+            } else if (Rect::unit().contains(box.min) && Rect::unit().contains(box.max) && !near.anyIn(box)) {
+                kinds[run] = Kind::Clear;
+            } else {
+                kinds[run] = Kind::Mixed;
+                for (std::size_t at = first; at <= last; ++at) {
+                    fractions[at] = fractionOf(course[at]);
+                    beyond[at] = edgeBeyond(fractions[at], field.aspect);
+                }
+            }
+        }
+        // Where it next goes off, from the end backwards; then where it last came on, from the start.
+        std::pair<Edge, std::size_t> off{noEdge, count};
+        for (std::size_t run = runs; run-- > 0;) {
+            const std::size_t first = run * Walk::run, last = std::min(first + Walk::run, count) - 1;
+            if (kinds[run] == Kind::Off) off = {beyond[first], first};
+            if (kinds[run] != Kind::Mixed) continue;
+            for (std::size_t at = last + 1; at-- > first;) {
+                if (beyond[at] != noEdge) off = {beyond[at], at};
+                nextOff[at] = off;
+            }
+        }
+        std::pair<Edge, std::size_t> on{noEdge, 0};
+        for (std::size_t run = 0; run < runs; ++run) {
+            const std::size_t first = run * Walk::run, last = std::min(first + Walk::run, count) - 1;
+            if (kinds[run] == Kind::Off) on = {beyond[last], last + 1};
+            if (kinds[run] != Kind::Mixed) continue;
+            for (std::size_t at = first; at <= last; ++at) {
+                if (beyond[at] != noEdge) {
+                    on = {beyond[at], at + 1};
+                    continue;
+                }
+                const auto [goesTo, offAt] = nextOff[at];
+                const Seen seen{.fraction = fractions[at],
+                                .cameFrom = on.first,
+                                .goesTo = goesTo,
+                                .sinceEdge = (along[at] - along[std::min(on.second, count - 1)]) * perScreenHeight,
+                                .untilEdge = offAt < count ? (along[offAt - 1] - along[at]) * perScreenHeight : 0};
+                visit(index, at, seen, at + 1 == count);
+            }
+        }
+    }
+}
+
+Costs costsIn(const Field& field, const Walk& walk, std::span<const Rect> bars, MapView view) {
     const Vec2 extent = extentOf(field, view.size);
     std::vector<BarInView> inView;
     for (const Rect& bar : bars) inView.emplace_back(bar, field);
+    const BarsNear near(inView, extent);
     Costs costs(bars.size());
-    const std::vector<std::vector<Seen>> seen = seenIn(field, view);
-    for (const std::vector<Seen>& course : seen) {
-        for (const Seen& point : course) {
-            if (edgeBeyond(point.fraction, field.aspect) != noEdge) continue;
-            for (std::size_t bar = 0; bar < inView.size(); ++bar)
-                for (int width = 0; width < widths; ++width)
-                    costs[bar][width] += hides(inView[bar], point, extent, width);
-        }
-        if (course.empty()) continue;
-        for (std::size_t bar = 0; bar < inView.size(); ++bar)
-            for (int width = 0; width < widths; ++width)
-                if (inView[bar].distanceTo(course.back().fraction, extent) <= roadHalfWidths[width])
+    forEachSeen(field, walk, near, view, [&](std::size_t, std::size_t, const Seen& point, bool isEnd) {
+        for (std::uint64_t each = near.at(point.fraction); each != 0; each &= each - 1) {
+            const auto bar = static_cast<std::size_t>(std::countr_zero(each));
+            const float distance = inView[bar].distanceTo(point.fraction, extent);
+            if (distance > roadHalfWidths[0]) continue;
+            // In world units, as the road's half width.
+            const float toCross =
+                isEnd ? std::numeric_limits<float>::infinity() : inView[bar].growthToCross(point) * extent.y;
+            for (int width = 0; width < widths && distance <= roadHalfWidths[width]; ++width)
+                if (isEnd)
                     costs[bar][width] += unseenWeight;
-    }
+                else if (toCross > roadHalfWidths[width])
+                    ++costs[bar][width];
+        }
+    });
     for (const Vec2 tower : field.towers) {
         const Vec2 fraction = (tower - view.centre) / extent + 0.5f;
         for (std::size_t bar = 0; bar < inView.size(); ++bar)
@@ -225,7 +309,7 @@ struct Score {
 /// The bars of every place in the view, the fixed ones first, and the best arrangement of them.
 class Scorer {
 public:
-    explicit Scorer(const Field& field) : field_(field), arrangements_(arrangementsOf(field)) {
+    explicit Scorer(const Field& field) : field_(field), walk_(field), arrangements_(arrangementsOf(field)) {
         bars_ = field.bars;
         for (const std::vector<Rect>& places : field.choices) {
             firstOfChoice_.push_back(bars_.size());
@@ -237,7 +321,7 @@ public:
     const std::vector<int>& arrangement(std::size_t index) const { return arrangements_[index]; }
 
     Score score(MapView view) const {
-        const Costs costs = costsIn(field_, bars_, view);
+        const Costs costs = costsIn(field_, walk_, bars_, view);
         int outOfSight = 0;
         for (const Vec2 tower : field_.towers)
             if (!showsClear(field_, tower, view, 0)) outOfSight += unseenWeight;
@@ -245,7 +329,22 @@ public:
         for (int width = 0; width < widths; ++width) {
             int fixed = outOfSight;
             for (std::size_t bar = 0; bar < field_.bars.size(); ++bar) fixed += costs[bar][width];
-            int fewest = std::numeric_limits<int>::max();
+            // Each bar at its own best place, where those places do not meet, is the best of all; the usual places win
+            // ties, as in the order of the arrangements.
+            std::vector<int> own(firstOfChoice_.size());
+            int fewest = fixed;
+            for (std::size_t bar = 0; bar < own.size(); ++bar) {
+                const auto costOf = [&](int place) { return costs[firstOfChoice_[bar] + place][width]; };
+                for (int place = 1; place < std::ssize(field_.choices[bar]); ++place)
+                    if (costOf(place) < costOf(own[bar])) own[bar] = place;
+                fewest += costOf(own[bar]);
+            }
+            if (const auto found = indexOf_.find(own); found != indexOf_.end()) {
+                score.arrangement[width] = found->second;
+                score.fewest[width] = fewest;
+                continue;
+            }
+            fewest = std::numeric_limits<int>::max();
             for (std::size_t index = 0; index < arrangements_.size() && fewest > fixed; ++index) {
                 int total = fixed;
                 for (std::size_t bar = 0; bar < arrangements_[index].size(); ++bar)
@@ -262,7 +361,9 @@ public:
 
 private:
     const Field& field_;
+    Walk walk_;
     std::vector<std::vector<int>> arrangements_;
+    std::map<std::vector<int>, std::size_t> indexOf_;
     std::vector<Rect> bars_;
     std::vector<std::size_t> firstOfChoice_;
 };
@@ -333,16 +434,15 @@ Hidden hiddenIn(const Field& field, std::span<const Rect> bars, MapView view, fl
         });
     };
     Hidden hidden;
-    const std::vector<std::vector<Seen>> seen = seenIn(field, view);
-    for (std::size_t course = 0; course < seen.size(); ++course) {
-        for (std::size_t at = 0; at < seen[course].size(); ++at)
-            if (const Seen& point = seen[course][at];
-                !edgeBeyond(point.fraction, field.aspect) && under(point, true) && hidden.roadPoints++ == 0)
-                hidden.first = {static_cast<int>(course), static_cast<int>(at)};
-        if (!seen[course].empty() &&
-            (!showsClear(field, field.courses[course].back(), view, endMargin) || under(seen[course].back(), false)))
+    forEachSeen(field, Walk(field), BarsNear(inView, extent), view,
+                [&](std::size_t course, std::size_t at, const Seen& point, bool isEnd) {
+                    if (!isEnd && under(point, true) && hidden.roadPoints++ == 0)
+                        hidden.first = {static_cast<int>(course), static_cast<int>(at)};
+                });
+    for (const std::vector<Vec2>& course : field.courses)
+        if (!course.empty() && (!showsClear(field, course.back(), view, endMargin) ||
+                                under({(course.back() - view.centre) / extent + 0.5f}, false)))
             ++hidden.unseen;
-    }
     for (const Vec2 tower : field.towers) {
         const Seen point{(tower - view.centre) / extent + 0.5f};
         if (!showsClear(field, tower, view, 0) || under(point, false)) ++hidden.unseen;
