@@ -20,6 +20,7 @@
 #include "scenes/battle/level_plan.h"
 #include "scenes/battle/opening_view.h"
 #include "strikes/engine_strike.h"
+#include "support/test_battle.h"
 #include "support/test_game.h"
 #include "towers/engine_tower.h"
 #include "towers/tower.h"
@@ -120,7 +121,7 @@ constexpr std::array clearShapes{Vec2{1024, 768},  Vec2{1280, 720},  Vec2{1920, 
 constexpr Vec2 tallShape{1080, 1920};
 
 /// At the widest shapes these levels' roads run along the top or the bottom of the map, where no view and no place of
-/// the bars keeps them clear: the bars still cover some of them there.
+/// the bars keeps them clear: the bars lie over some of them there, and fade while an enemy passes beneath.
 bool stillCovered(const std::string& level, Vec2 shape) {
     static const std::array levels{"Level 06", "Level 07", "Level 09", "Level 12", "Level 15", "Level 35", "Level 51"};
     return shape.x / shape.y > 2.3f && std::ranges::find(levels, level) != levels.end();
@@ -175,6 +176,23 @@ INSTANTIATE_TEST_SUITE_P(EveryLevel, OpeningView, testing::ValuesIn(shippedLevel
     std::ranges::replace(name, ' ', '_');
     return name;
 });
+
+TEST(BattleField, ABarFadesWhileAnEnemyPassesBeneathItAndComesBackOnceItHasPassed) {
+    TestBattle battle;
+    battle.wait(0.5f);
+    Object& towerBar = *battle.level().Panel_Down_Towers;
+    Object& status = *battle.level().Panel_Up->findChild("Status");
+    const auto alphaOf = [](Object& bar) { return bar.get<CanvasGroup>().alpha; };
+    const Vec2 under = battle.level().CameraMain->screenToWorld(rectOf(towerBar).worldBounds().centre());
+    UnitEnemy& enemy = battle.dummy(under);
+    battle.wait(0.5f);
+    EXPECT_LE(alphaOf(towerBar), 0.25f);
+    EXPECT_EQ(alphaOf(status), 1);
+
+    battle.move(enemy, {0, 0});
+    battle.wait(0.5f);
+    EXPECT_EQ(alphaOf(towerBar), 1);
+}
 
 TEST(BattleField, TheTowerPanelLeavesTheTowerTheBaseAndTheRoadNearItInSightAndClosesAtTheEnd) {
     struct Case {

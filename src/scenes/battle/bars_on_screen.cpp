@@ -1,10 +1,15 @@
 #include "core/managers.h"
 #include "core/widgets/button_data.h"
+#include "engine/render/camera.h"
+#include "engine/scene/game_time.h"
 #include "engine/scene/object.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "level/enemies/unit_enemy.h"
 #include "level/engine_level.h"
 #include "scenes/battle/battle_screen.h"
+#include "scenes/battle/follow.h"
 #include "strikes/engine_strike.h"
 
 namespace ember {
@@ -40,6 +45,14 @@ std::vector<Object*> stripsShown(const EngineLevel& level) {
         if (Object& strip = *line->object().parent(); strip.get<Image>().isLive()) strips.push_back(&strip);
     return strips;
 }
+
+// Enemies are looked for every few frames: a fade that begins a moment late is not seen as late.
+constexpr int framesBetweenLooks = 4;
+/// How far a bar fades over an enemy, and how soon.
+constexpr float faded = 0.25f;
+constexpr float fadeSeconds = 0.2f;
+/// Somewhat beyond the bar, in world units, as an enemy is larger than the point where it stands.
+constexpr float enemyReach = 1;
 
 }  // namespace
 
@@ -96,6 +109,43 @@ std::vector<Rect> barsOnScreen(const EngineLevel& level, const bars::Arrangement
     // The strips as wide as what they say.
     for (Object* strip : stripsShown(level)) add(*strip, rectOf(*strip).layout());
     return places;
+}
+
+void fadeBarsOverEnemies(EngineLevel& level, Object& hud) {
+    struct Fading {
+        Ref<Object> bar;
+        CanvasGroup* group = nullptr;
+        bool overAnEnemy = false;
+    };
+    std::vector<Fading> bars;
+    for (const auto& [bar, layout] : fixedBars(level)) bars.push_back({*bar});
+    for (const bars::Movable bar : bars::movables) bars.push_back({movableBar(level, bar)});
+    bars.push_back({*level.label_Info_Hint->object().parent()});
+    for (Fading& each : bars) {
+        each.group = each.bar->find<CanvasGroup>();
+        if (!each.group) each.group = &each.bar->add<CanvasGroup>();
+    }
+    follow(hud, [&level, bars = std::move(bars), frame = 0]() mutable {
+        if (!level.isStarted() || !level.CameraMain) return;
+        if (frame++ % framesBetweenLooks == 0) {
+            const Camera& camera = *level.CameraMain;
+            for (Fading& each : bars) {
+                each.overAnEnemy = false;
+                if (!each.bar->isActiveInHierarchy()) continue;
+                const Rect pixels = rectOf(*each.bar).worldBounds();
+                const Vec2 corner = camera.screenToWorld(pixels.min), other = camera.screenToWorld(pixels.max);
+                const Rect world{glm::min(corner, other) - enemyReach, glm::max(corner, other) + enemyReach};
+                for (const auto* enemies : {&level.TargetListGround, &level.TargetListAir, &level.TargetListSea})
+                    each.overAnEnemy |= std::ranges::any_of(
+                        *enemies, [&](const UnitEnemy* enemy) { return world.contains(enemy->VirtualPosition); });
+            }
+        }
+        const float step = gameTime().realDelta() / fadeSeconds * (1 - faded);
+        for (Fading& each : bars) {
+            float& alpha = each.group->alpha;
+            alpha = each.overAnEnemy ? std::max(faded, alpha - step) : std::min(1.0f, alpha + step);
+        }
+    });
 }
 
 }  // namespace ember

@@ -92,6 +92,7 @@ void addBattleScreen(EngineLevel& level, EngineAudio& audio, std::shared_ptr<con
     towers.barsOnScreen = [&level, arrangement] { return barsOnScreen(level, *arrangement); };
     placeTheBars(level, *arrangement);
     addSlides(level);
+    fadeBarsOverEnemies(level, hud);
 
     Object& dialogs = addRect(canvas, "Dialogs");
     addOptionsScreen(level, audio, dialogs);

@@ -28,6 +28,10 @@ Object& movableBar(const EngineLevel& level, bars::Movable bar);
 /// Every bar where it stands when shown, as its pictures cover the screen, in pixels: those that stand in one place,
 /// those that may move where the arrangement has them, and the strips that tell what goes on while they say something.
 std::vector<Rect> barsOnScreen(const EngineLevel& level, const bars::Arrangement& arrangement);
+/// Lets each bar fade until the field shows through it while an enemy passes beneath it: where no place of the bars
+/// keeps every road clear, as where roads run along the map's top or bottom at the widest shapes, the player still
+/// sees what comes.
+void fadeBarsOverEnemies(EngineLevel& level, Object& hud);
 
 /// Where the options and the saved waves lie, with room for a verdict above them.
 inline Layout battleDialog() {
