@@ -14,6 +14,7 @@
 #include "strikes/strike_manager.h"
 #include "strikes/strike_range.h"
 #include "towers/tower.h"
+#include "towers/tower_range.h"
 #include "towers/weapons/w_bomber_mine.h"
 #include "towers/weapons/w_lightning_fire_ball.h"
 
@@ -193,6 +194,27 @@ TEST(Strikes, ATowerStrikeThatBothUpgradesAndRechargesTakesNoTowerBeyondItsLastS
     EXPECT_EQ(top.UpgradeStage, 1);
     EXPECT_EQ(top.StatusHellFire, HELLFIRE_STATUS::AVAILABLE);
     EXPECT_TRUE(range.waitUntil([&] { return low.UpgradeStage == 2 && low.status == UnitStatus::Working; }));
+}
+
+TEST(Strikes, AStageThatTheUpgradeStrikeGaveSellsForSevenTenthsOfItsWorthAsABoughtOneDoes) {
+    // A laser of "Price" 40, upgraded once for 40: after the free stage it is worth 160, and sells for more than it
+    // cost.
+    StrikeRange range({}, firingRange());
+    EngineTower& towers = *Managers::engineTower;
+    Tower& laser = range.build("TOWER_LAZER", {0, 3});
+    range.level().SetMoney(40);
+    towers.selectedTower = laser;
+    towers.ButtonClick_Upgrade();
+    ASSERT_EQ(range.level().GetMoney(), 0);
+    ASSERT_TRUE(range.waitUntil([&] { return laser.UpgradeStage == 1 && laser.status == UnitStatus::Working; }));
+
+    range.give("STRIKE_TOWER_UPGRADE");
+    range.launch("STRIKE_TOWER_UPGRADE", {0, 3});
+    ASSERT_TRUE(range.waitUntil([&] { return laser.UpgradeStage == 2 && laser.status == UnitStatus::Working; }));
+    EXPECT_EQ(range.level().GetMoney(), 0) << "the strike's stage is free";
+    towers.selectedTower = laser;
+    towers.ButtonClick_Sale();
+    EXPECT_EQ(range.level().GetMoney(), 112);
 }
 
 TEST(Strikes, ATowerStrikeWithNoTowerInItsCircleIsRefusedAndStaysHeld) {
