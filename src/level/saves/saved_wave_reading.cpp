@@ -149,6 +149,13 @@ SavedWave::PlacedTower readTower(const Attributes& attributes, const SaveGameXml
     if (attributes.has("offsetMissleVector.x")) tower.weaveAxis = attributes.point("offsetMissleVector");
     if (attributes.has("StatusHellFire"))
         tower.hellFireStatus = toEnum<HELLFIRE_STATUS>(attributes.text("StatusHellFire"));
+    if (attributes.has("StatusUpgrade")) {
+        const auto stood = tower.upgradeStatus = toEnum<UPGRADE_STATUS>(attributes.text("StatusUpgrade"));
+        // An upgrade yet to start has no time yet, and one that ends has none left.
+        attributes.expect(isUpgrading && stood != UPGRADE_STATUS::FREE &&
+                              (stood == UPGRADE_STATUS::PROCESS || tower.upgradeTimeLeft == 0),
+                          "StatusUpgrade");
+    }
     if (attributes.has("Mount.eulerAngles")) tower.mountAngle = attributes.number("Mount.eulerAngles");
     if (attributes.has("angle") || reader.towerHasBody(tower.name)) tower.turretAngle = attributes.number("angle");
     // Only while it agrees with "angle", which a hand that knows nothing of it may have changed.

@@ -98,6 +98,7 @@ void writeTower(Element element, const SavedWave::PlacedTower& tower) {
     element.set("VirtualAngle", tower.exactTurretAngle);
     element.set("ReloadHellFireTimeLeftAction", tower.hellFireBurnLeft);
     if (tower.hellFireStatus) element.set("StatusHellFire", enumName(*tower.hellFireStatus));
+    if (tower.upgradeStatus) element.set("StatusUpgrade", enumName(*tower.upgradeStatus));
     element.set("countShots", tower.volleyShotsLeft);
     element.set("indexFirePoint", tower.volleyFirePoint);
     element.set("countAllMissle", tower.shotsFired);
