@@ -150,6 +150,8 @@ public:
     UnitEnemy* _UnitEnemy() override { return this; }
 
     bool isAlive() const { return HealthCurrent > floatEpsilon; }
+    /// Dead or past the base, though it may still be seen on the map for a while.
+    bool isGone() const { return !isAlive() || status == UnitStatus::Finish || status == UnitStatus::Remove; }
     /// On its road, and not yet dead or bound to die of the shots in flight.
     bool isTargetable() const {
         return status == UnitStatus::Working && isAlive() && HealthCurrent - theoreticalDamage >= floatEpsilon;
