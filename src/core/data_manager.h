@@ -294,6 +294,8 @@ private:
     void checkShipped(const TextAsset& document, std::string_view text, const std::string& reportedName) const;
     [[noreturn]] static void failIntegrity(Source source, const std::string& name);
     std::string loadRecordOf(const TextAsset& shippedDefault);
+    /// Whether the store holds something other than a text under the record's key, which no reader can take.
+    bool isOfWrongKind(const TextAsset& shippedDefault) const;
     [[noreturn]] void discardRecord(const TextAsset& shippedDefault, std::string_view whatFailed);
 
     CloudDocument userDataDocument();

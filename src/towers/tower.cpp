@@ -55,7 +55,11 @@ void Tower::onCreate() {
 
 void Tower::onFixedStep() {
     if (!Managers::isGameWork_cached) return;
-    if (status == UnitStatus::Upgrade) return UpgradeUpdate();
+    if (status == UnitStatus::Upgrade) {
+        if (isUpgradeHeldUntilCall_ && engineLevel->isFirstWave) return;
+        isUpgradeHeldUntilCall_ = false;
+        return UpgradeUpdate();
+    }
     if (status != UnitStatus::Working || engineLevel->isFirstWave) return;
 
     if (UpgradeStage > 0) HellFireUpdate(GameTime::fixedStep);

@@ -92,6 +92,8 @@ public:
 
     int UpgradeStage = -1;
     int MaximumUpgradeStage = 5;
+    /// A restored tower's is set before `Init` to what its build or upgrade was doing in the save; FREE when the save
+    /// does not say, and the time left then tells.
     UPGRADE_STATUS StatusUpgrade = UPGRADE_STATUS::FREE;
     /// The seconds that the running upgrade takes, and those that are left of them.
     float UpgradeTimeStart = 0;
@@ -275,10 +277,14 @@ private:
     void raiseBuildingSmoke() const;
 
     void startUpgrade();
+    void resumeUpgrade(UPGRADE_STATUS saved);
     void advanceUpgrade();
     void completeUpgrade();
     void measureUpgrade();
     void showMount(int variant);
+    /// A build or upgrade that a first wave's save holds stood at the call of the wave, and stands until the loaded
+    /// level's wave is called.
+    bool isUpgradeHeldUntilCall_ = false;
 
     void rechargeHellFire(float seconds);
     void igniteHellFire();

@@ -183,23 +183,45 @@ TEST(BattleScreen, OnlyIncomeCountsTowardsTheMoneyTotal) {
 
 TEST(BattleScreen, TheMoneyLabelStandsStillWhileTheMoneyIsBelowZero) {
     TestBattle game;
-    game.level().AddMoney(-100);
-    EXPECT_EQ(game.level().GetMoney(), -20);
-    EXPECT_EQ(game.textOf("Label_Money"), "$80");
-    game.level().AddMoney(30);
-    EXPECT_EQ(game.textOf("Label_Money"), "$10");
+    // From $80, each amount added in turn, the money it leaves and what the label shows.
+    const struct {
+        int added, money;
+        const char* shown;
+    } rows[]{{-80, 0, "$0"}, {-20, -20, "$0"}, {30, 10, "$10"}, {-100, -90, "$10"}};
+    for (const auto& [added, money, shown] : rows) {
+        SCOPED_TRACE(added);
+        game.level().AddMoney(added);
+        EXPECT_EQ(game.level().GetMoney(), money);
+        EXPECT_EQ(game.textOf("Label_Money"), shown);
+    }
 }
 
 TEST(BattleScreen, TheClockShowsTheTimeOfDay) {
-    TestBattle game;
+    // It looks again after each 1.5 s of the battle's steps, the step in which the battle stops among them: a
+    // recording tester's battle stops itself in the step that clears the field. While it stands, no step passes.
     const auto timeOfDay = [] { return shortTime(DateTime::now(), systemInfo().cultureName); };
-    const std::string before = timeOfDay();
-    EXPECT_EQ(game.textOf("Label_Time"), before);
+    std::vector<std::uint64_t> stepsToTheNewTime;
+    for (const bool isStopped : {false, true}) {
+        SCOPED_TRACE(isStopped ? "stopped in a step" : "running");
+        TestBattle game({.prepare = [](DataManager& data) { data.UserData.GameLog = true; }});
+        const std::uint64_t start = gameTime().stepCount();
+        const std::string before = timeOfDay();
+        EXPECT_EQ(game.textOf("Label_Time"), before);
 
-    game.skipWallClock(std::chrono::minutes(95));
-    game.wait(1.5f);
-    EXPECT_NE(timeOfDay(), before);
-    EXPECT_EQ(game.textOf("Label_Time"), timeOfDay());
+        game.skipWallClock(std::chrono::minutes(95));
+        EXPECT_NE(timeOfDay(), before);
+        if (isStopped) {
+            game.spawn();
+            game.killAll();
+            ASSERT_TRUE(game.level().isPause);
+            game.wait(3);
+            EXPECT_EQ(game.textOf("Label_Time"), before);
+            game.click("Button_Pause");
+        }
+        ASSERT_TRUE(game.waitUntil([&] { return game.textOf("Label_Time") == timeOfDay(); }, 1.5f));
+        stepsToTheNewTime.push_back(gameTime().stepCount() - start);
+    }
+    EXPECT_EQ(stepsToTheNewTime[1], stepsToTheNewTime[0]);
 }
 
 TEST(BattleScreen, APauseResetsTheFrameRateDisplay) {

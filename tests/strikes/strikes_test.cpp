@@ -471,11 +471,13 @@ TEST(Strikes, ABomberCrossesTheMapAndDropsOnTheTargetAndOnARingInMirroredPairs) 
 }
 
 TEST(Strikes, TheNapalmFollowsTheArrowOnAWideMapAndSpreadsItsPatchesAlongX) {
-    // The map is 64 by 40: an arrow at 45 degrees must not be bent towards its long side.
+    // The map is 64 by 40: an arrow at 45 degrees must not be bent towards its long side. Along an almost upright
+    // arrow x is nearly across the track; along a shallow one it is nearly along it.
     const struct {
         Vec2 from, to;
         float spread;
-    } cases[]{{{0, -1.9f}, {0.5f, 1.5f}, 2}, {{-3, -3}, {0, 0}, 0}, {{3, 1.5f}, {-1, -1.5f}, 0}};
+    } cases[]{
+        {{0, -1.9f}, {0.5f, 1.5f}, 2}, {{-6, -1}, {1, 0.5f}, 2}, {{-3, -3}, {0, 0}, 0}, {{3, 1.5f}, {-1, -1.5f}, 0}};
     for (const auto& [from, to, spread] : cases) {
         SCOPED_TRACE(fmt::format("from ({}, {}) to ({}, {})", from.x, from.y, to.x, to.y));
         StrikeRange range(fmt::format("STRIKE_NAPALM.MaxBomb=5 STRIKE_NAPALM.DispersionRadiusEnd={}", spread));
@@ -573,13 +575,15 @@ TEST(Strikes, AFireBallWandersButStaysOnItsLeash) {
     WLightningFireBall& ball = fireBall();
     const Ref<WLightningFireBall> alive(&ball);
     const Vec2 dropped = ball.startPoint;
-    float farthest = 0;
+    float farthest = 0, farthestLeg = 0;
     while (alive && ball.status == UnitStatus::Working) {
         farthest = std::max(farthest, distance(ball.VirtualPosition, dropped));
+        farthestLeg = std::max(farthestLeg, distance(ball.TargetPoint, dropped));
         range.frame();
     }
     EXPECT_LE(farthest, 1.5f * 5 + 1e-3f);
-    EXPECT_GT(farthest, 1.2f * 5) << "it roams the whole of its leash";
+    EXPECT_LE(farthestLeg, 1.5f * 5 + 1e-3f);
+    EXPECT_GT(farthestLeg, 1.45f * 5) << "it roams the whole of its leash";
 }
 
 }  // namespace

@@ -53,7 +53,7 @@ void DataManager::SaveUserData(bool isCloud) {
 }
 
 void DataManager::LoadUserData() {
-    if (!LoadUserData(loadRecordOf(xmlUserData)))
+    if (isOfWrongKind(xmlUserData) || !LoadUserData(loadRecordOf(xmlUserData)))
         discardRecord(xmlUserData, "LoadUserData(LoadStoreRecord(xmlUserData))");
 }
 
@@ -76,7 +76,7 @@ void DataManager::SaveUserDataLevels(bool isCloud) {
 }
 
 void DataManager::LoadUserDataLevels() {
-    if (!LoadUserDataLevels(loadRecordOf(xmlUserDataLevels)))
+    if (isOfWrongKind(xmlUserDataLevels) || !LoadUserDataLevels(loadRecordOf(xmlUserDataLevels)))
         discardRecord(xmlUserDataLevels, recordKeyOf(xmlUserDataLevels));
     AddNewLevel(true);
 }
@@ -107,7 +107,9 @@ void DataManager::SaveUserDataUpgradeStatus() {
 }
 
 void DataManager::LoadUserDataUpgradeStatus() {
-    auto statuses = tryToRead<UpgradeStatus>(loadRecordOf(xmlUserDataUpgradeStatus), xmlUserDataUpgradeStatus);
+    std::optional<UpgradeStatus> statuses;
+    if (!isOfWrongKind(xmlUserDataUpgradeStatus))
+        statuses = tryToRead<UpgradeStatus>(loadRecordOf(xmlUserDataUpgradeStatus), xmlUserDataUpgradeStatus);
     if (!statuses) discardRecord(xmlUserDataUpgradeStatus, recordKeyOf(xmlUserDataUpgradeStatus));
     Dictionary_UpgradeStatus = std::move(*statuses);
 }
@@ -116,10 +118,16 @@ std::string DataManager::loadRecordOf(const TextAsset& shippedDefault) {
     return LoadStoreRecord(recordKeyOf(shippedDefault), shippedDefault.text());
 }
 
+bool DataManager::isOfWrongKind(const TextAsset& shippedDefault) const {
+    const std::string key = recordKeyOf(shippedDefault);
+    return store().has(key) && !store().isText(key);
+}
+
 void DataManager::discardRecord(const TextAsset& shippedDefault, std::string_view whatFailed) {
     const std::string key = recordKeyOf(shippedDefault);
     std::string error = fmt::format("Deserialize({}) error", whatFailed);
-    if (const std::string text = store().getString(key); !text.empty()) {
+    if (isOfWrongKind(shippedDefault)) error += ": it holds a number, not a text";
+    if (const std::string text = store().asText(key); !text.empty()) {
         // What the player had stays within reach, for them or for us to mend.
         const auto copy =
             folders().profile / "damaged" /

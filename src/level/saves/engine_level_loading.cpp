@@ -144,6 +144,7 @@ void restore(const SavedWave::PlacedTower& saved) {
         tower.VirtualAngle = saved.turretAngle.value();
         tower.gTower->setAngle(tower.VirtualAngle);
     }
+    tower.StatusUpgrade = saved.upgradeStatus.value_or(UPGRADE_STATUS::FREE);
     tower.isLoadedGame = true;
     tower.isHellFireDueAtFirstStep = saved.hellFireStatus == HELLFIRE_STATUS::RELOADING && saved.hellFireTimeLeft <= 0;
     tower.Init();

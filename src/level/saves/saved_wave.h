@@ -64,6 +64,9 @@ struct SavedWave {
         std::optional<float> hellFireBurnLeft;
         /// Absent from older saves, whose towers with no recharge left come back with their hell-fire ready.
         std::optional<HELLFIRE_STATUS> hellFireStatus;
+        /// Only while it builds or upgrades: whether that has yet to start, runs, or ends at the next step. Absent from
+        /// older saves, where the time left tells the first two.
+        std::optional<UPGRADE_STATUS> upgradeStatus;
         /// Only for a tower that fires in volleys: the shots left of the volley, and the fire point of the next. Absent
         /// from older saves, whose towers begin a new volley.
         std::optional<int> volleyShotsLeft, volleyFirePoint;

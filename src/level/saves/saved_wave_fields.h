@@ -43,7 +43,7 @@ struct Field {
     /// An optional member is absent from older saves; a number of the current form must then be there.
     std::variant<std::string Record::*, int Record::*, float Record::*, Vec2 Record::*, std::optional<int> Record::*,
                  std::optional<float> Record::*, std::optional<Vec2> Record::*,
-                 std::optional<HELLFIRE_STATUS> Record::*>
+                 std::optional<HELLFIRE_STATUS> Record::*, std::optional<UPGRADE_STATUS> Record::*>
         member;
     Range range = anyNumber;
     Ceiling ceiling = {};
@@ -88,11 +88,12 @@ inline const std::array<Field<Weapon>, 16> weaponFields{{
 
 using Tower = SavedWave::PlacedTower;
 /// The attributes that a tower's element ends with, after all that older readers know.
-inline const std::array<Field<Tower>, 8> towerFields{{
+inline const std::array<Field<Tower>, 9> towerFields{{
     {"angleVelosity", &Tower::turnSpeed, {0, EngineDefine::MAX_SPEED_OF_ROTATION_ANGLE}},
     {"VirtualAngle", &Tower::exactTurretAngle},
     {"ReloadHellFireTimeLeftAction", &Tower::hellFireBurnLeft, countdown, {&key::HellFireTime}},
     {"StatusHellFire", &Tower::hellFireStatus},
+    {"StatusUpgrade", &Tower::upgradeStatus},
     {"countShots", &Tower::volleyShotsLeft, wholeCount, {&key::CountShots}},
     {"indexFirePoint", &Tower::volleyFirePoint, wholeCount},
     {"countAllMissle", &Tower::shotsFired, wholeCount},

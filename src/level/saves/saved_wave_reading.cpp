@@ -138,6 +138,10 @@ template <class>
 constexpr bool isOptional = false;
 template <class Value>
 constexpr bool isOptional<std::optional<Value>> = true;
+template <class>
+constexpr bool isOptionalEnum = false;
+template <class Value>
+constexpr bool isOptionalEnum<std::optional<Value>> = std::is_enum_v<Value>;
 
 /// How big a number is, for its bounds.
 double sizeOf(double number) {
@@ -157,8 +161,8 @@ void readFields(const Attributes& attributes, const std::array<saved_fields::Fie
         const char* name = field.name;
         if constexpr (std::is_same_v<Value, std::string>) {
             record.*member = attributes.text(name);
-        } else if constexpr (std::is_same_v<Value, std::optional<HELLFIRE_STATUS>>) {
-            if (attributes.has(name)) record.*member = toEnum<HELLFIRE_STATUS>(attributes.text(name));
+        } else if constexpr (isOptionalEnum<Value>) {
+            if (attributes.has(name)) record.*member = toEnum<typename Value::value_type>(attributes.text(name));
         } else {
             const auto read = [&]<class Number>(Number& number) {
                 if constexpr (std::is_same_v<Number, int>)
@@ -219,6 +223,12 @@ SavedWave::PlacedTower readTower(const Attributes& attributes, const SaveGameXml
     if (attributes.has("angle") || reader.towerHasBody(tower.name)) tower.turretAngle = attributes.number("angle");
 
     readFields(attributes, saved_fields::towerFields, reader, tower);
+    if (const auto stood = tower.upgradeStatus) {
+        // An upgrade yet to start has no time yet, and one that ends has none left.
+        attributes.expect(isUpgrading && stood != UPGRADE_STATUS::FREE &&
+                              (stood == UPGRADE_STATUS::PROCESS || tower.upgradeTimeLeft == 0),
+                          "StatusUpgrade");
+    }
     // Only while it agrees with "angle", which a hand that knows nothing of it may have changed.
     if (tower.exactTurretAngle && !(tower.turretAngle && wrapAngle(*tower.exactTurretAngle) == *tower.turretAngle))
         tower.exactTurretAngle.reset();

@@ -24,7 +24,9 @@ public:
         set(name + ".y", point.y);
     }
     void set(const char* name, Vec2 point) { set(std::string(name), point); }
-    void set(const char* name, HELLFIRE_STATUS status) { set(name, enumName(status)); }
+    template <class Enumeration>
+    requires std::is_enum_v<Enumeration>
+    void set(const char* name, Enumeration value) { set(name, std::string(enumName(value))); }
     void set(const char* name, std::same_as<bool> auto flag) { set(name, formatBool(flag)); }
     template <class T>
     void set(const char* name, const std::optional<T>& value) {

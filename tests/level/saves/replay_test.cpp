@@ -324,6 +324,30 @@ TEST(Replay, WhatTheStrikesHaveInTheAirWhenAWaveIsSavedGoesOnAsInTheRecordedGame
     expectEachWaveReplayed(game, recorded, coinsAtTheStart, {2});
 }
 
+TEST(Replay, ATowerStillBeingBuiltWhenTheWaveIsCalledGoesOnFromWhereItsBuildStood) {
+    // Steps of the build left when the first wave is called, and then when the second is.
+    for (const int stepsLeft : {0, 1, 2, 10}) {
+        SCOPED_TRACE(fmt::format("{} steps left", stepsLeft));
+        BattleSetup setup = threeWavesOfTrucks();
+        setup.waves = {sending(1, "Truck"), sending(1, "Truck")};
+        TestBattle game(setup);
+        const int coinsAtTheStart = game.data().GetCoins();
+        TickStates recorded;
+        recorded.watch();
+        game.drag(game.centreOf("Panel_Down_Towers/TOWER_MACHINE_GUN"), game.onScreen({-10, 4}));
+        const Tower& gun = *Managers::engineTower->towers().front();
+        ASSERT_TRUE(game.waitUntil([&] {
+            return gun.StatusUpgrade == (stepsLeft ? UPGRADE_STATUS::PROCESS : UPGRADE_STATUS::END) &&
+                   gun.UpgradeTimeLeft <= static_cast<float>(stepsLeft) * GameTime::fixedStep + 1e-4f;
+        }));
+        game.callWave();
+        ASSERT_TRUE(playToTheEnd(game));
+        TickStates::stop();
+
+        expectEachWaveReplayed(game, recorded, coinsAtTheStart, {1});
+    }
+}
+
 TEST(Replay, TheShippedWaveOfTheFirstLevelLoadsAndReplays) {
     TestGame game;
     switchTesterModeOn(game.data());

@@ -114,7 +114,10 @@ TEST(SavedWave, AnUpgradeAskedForInTheStepOfTheSaveStartsAtTheFirstStepOfTheLoad
 }
 
 TEST(SavedWave, ATowersAutomaticHellFireComesBackAsItWasSaved) {
+    // The flag reads in any letter case.
     for (const auto& [saved, isAutomatic] : {std::pair{R"(autohellfire="True")", true},
+                                             {R"(autohellfire="TRUE")", true},
+                                             {R"(autohellfire="true")", true},
                                              {R"(autohellfire="False")", false},
                                              {R"(autohellfire="false")", false},
                                              {"", false}}) {
