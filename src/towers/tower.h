@@ -266,8 +266,11 @@ protected:
     /// The same for a reload time, which it shortens.
     void hasten(float& seconds, float& saved);
 
-private:
+public:
+    /// Takes its default values from the tower data, with the research that the player has bought.
     void readValues();
+
+private:
     void restoreStages();
     float withResearch(std::string_view characteristic, float value) const;
     /// The price of the upgrade from that stage to the next.
