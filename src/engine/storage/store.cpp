@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <chrono>
 
 #include "engine/base/log.h"
@@ -27,7 +28,7 @@ public:
 
         waitForOthers(openingWait);
         execute(durability == Durability::Synced ? "PRAGMA synchronous = EXTRA" : "PRAGMA synchronous = OFF");
-        execute("CREATE TABLE IF NOT EXISTS entries(key TEXT PRIMARY KEY, value)");
+        settleTable();
     }
 
     Entries read() {
@@ -71,6 +72,82 @@ private:
         void operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
     };
     using Statement = std::unique_ptr<sqlite3_stmt, Release>;
+
+    /// Makes sure that `entries` is a table in which each key has one row, as a save relies on. One that another tool
+    /// made without its key, where a save added a row instead of replacing it, keeps the newest row of each key.
+    void settleTable() {
+        const std::string kind = kindOfTable();
+        if (kind.empty()) return execute("CREATE TABLE entries(key TEXT PRIMARY KEY, value)");
+        if (kind != "table") fail(fmt::format("entries is a {} in it, not a table, so nothing could be saved", kind));
+
+        const std::vector<Column> columns = columnsOfTable();
+        const auto named = [&](std::string_view name) {
+            return std::ranges::find(columns, name, &Column::name) != columns.end();
+        };
+        if (columns.size() != 2 || !named("key") || !named("value")) {
+            std::string names;
+            for (const Column& column : columns) names += (names.empty() ? "" : ", ") + column.name;
+            fail(fmt::format("its table entries has the columns ({}), not (key, value)", names));
+        }
+        if (!isKeyed(columns)) addKey();
+    }
+
+    struct Column {
+        std::string name;
+        std::string type;
+        int keyPosition = 0;
+    };
+
+    std::string kindOfTable() {
+        const Statement schema = prepare("SELECT type FROM sqlite_schema WHERE name = 'entries' COLLATE NOCASE");
+        return step(schema) ? textAt(schema, 0) : "";
+    }
+
+    std::vector<Column> columnsOfTable() {
+        std::vector<Column> columns;
+        const Statement table = prepare("SELECT lower(name), upper(type), pk FROM pragma_table_info('entries')");
+        while (step(table)) columns.push_back({textAt(table, 0), textAt(table, 1), sqlite3_column_int(table.get(), 2)});
+        return columns;
+    }
+
+    /// The key alone is the primary key and keeps texts as they are; the value keeps texts and integers apart.
+    static bool isKeyed(const std::vector<Column>& columns) {
+        return std::ranges::all_of(columns, [](const Column& column) {
+            if (column.name == "key") return column.keyPosition == 1 && column.type == "TEXT";
+            return column.keyPosition == 0 && (column.type.empty() || column.type == "BLOB");
+        });
+    }
+
+    void addKey() {
+        const auto count = [&](const char* sql) {
+            const Statement statement = prepare(sql);
+            step(statement);
+            return sqlite3_column_int64(statement.get(), 0);
+        };
+        execute("BEGIN IMMEDIATE");
+        try {
+            const auto rows = count("SELECT count(*) FROM entries");
+            execute("CREATE TABLE keyed_entries(key TEXT PRIMARY KEY, value)");
+            // A row added later has a higher row number than every row there was.
+            execute(
+                "INSERT INTO keyed_entries SELECT key, value FROM entries "
+                "WHERE rowid IN (SELECT max(rowid) FROM entries GROUP BY key)");
+            const auto keys = count("SELECT count(*) FROM keyed_entries");
+            execute("DROP TABLE entries");
+            execute("ALTER TABLE keyed_entries RENAME TO entries");
+            execute("COMMIT");
+            logWarning(
+                "The store {} kept its entries without a key, so that saves added rows; it now keeps the newest "
+                "row of each of its {} keys and has dropped {} older rows",
+                file_.string(), keys, rows - keys);
+        } catch (const std::runtime_error& error) {
+            sqlite3_exec(connection_.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+            throw std::runtime_error(
+                fmt::format("{}. Its table entries has no key, and could not be given one, so it "
+                            "is left as it was",
+                            error.what()));
+        }
+    }
 
     void replace(const std::string& key, const Value& value) {
         const Statement statement = prepare("INSERT OR REPLACE INTO entries(key, value) VALUES(?, ?)");
@@ -160,6 +237,15 @@ const T* Store::find(std::string_view key) const {
 std::string Store::getString(std::string_view key, std::string_view fallback) const {
     const auto* text = find<std::string>(key);
     return text ? *text : std::string(fallback);
+}
+
+bool Store::isText(std::string_view key) const {
+    return find<std::string>(key) != nullptr;
+}
+
+std::string Store::asText(std::string_view key) const {
+    const auto* number = find<int>(key);
+    return number ? std::to_string(*number) : getString(key);
 }
 
 int Store::getInt(std::string_view key, int fallback) const {

@@ -51,6 +51,11 @@ public:
     /// In alphabetical order.
     std::vector<std::string> keys() const;
 
+    /// Whether the key holds a text, rather than an integer.
+    bool isText(std::string_view key) const;
+    /// The value of either kind as a text, as another program would show it; empty for an absent key.
+    std::string asText(std::string_view key) const;
+
     /// A key that is absent, or holds the other kind of value, gives the fallback.
     std::string getString(std::string_view key, std::string_view fallback = {}) const;
     int getInt(std::string_view key, int fallback = 0) const;
