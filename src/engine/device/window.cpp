@@ -81,11 +81,13 @@ struct Window::Native {
             SDL_SetWindowFullscreen(window.get(), has(SDL_WINDOW_FULLSCREEN) ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
         if (event.type != SDL_WINDOWEVENT) return;
         switch (event.window.event) {
-            case SDL_WINDOWEVENT_SIZE_CHANGED:
+            // Only the window system's word counts: leaving the full screen, SDL first reports the size it had there.
+            case SDL_WINDOWEVENT_RESIZED:
                 if (!has(SDL_WINDOW_FULLSCREEN)) windowedSize = {event.window.data1, event.window.data2};
-                [[fallthrough]];
+                return;
             case SDL_WINDOWEVENT_SHOWN:
             case SDL_WINDOWEVENT_EXPOSED:
+            case SDL_WINDOWEVENT_SIZE_CHANGED:
             case SDL_WINDOWEVENT_RESTORED: events.exposed = true; return;
             case SDL_WINDOWEVENT_FOCUS_LOST:
             case SDL_WINDOWEVENT_MINIMIZED: return setLost(true);

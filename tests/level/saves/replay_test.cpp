@@ -348,6 +348,27 @@ TEST(Replay, ATowerStillBeingBuiltWhenTheWaveIsCalledGoesOnFromWhereItsBuildStoo
     }
 }
 
+TEST(Replay, ATurretStillTurningAfterATargetThatGetsPastTheBaseLetsGoOfItAtOnce) {
+    BattleSetup setup = threeWavesOfTrucks();
+    setup.waves = {sending(1, "Truck"), sending(1, "Truck")};
+    // Faster than the turret turns, close by.
+    setup.enemies = enemyItem("Truck", "<health>100000</health><velosity>10</velosity>");
+    TestBattle game(setup);
+    const int coinsAtTheStart = game.data().GetCoins();
+    TickStates recorded;
+    recorded.watch();
+    // Off the screen, and so put there by hand; the save of the second wave holds it.
+    game.build("TOWER_MACHINE_GUN", {29, 2.2f});
+    game.callWave();
+    ASSERT_TRUE(playOnUntil(
+        game, [&] { return game.level().CurrentWave == 2; }, 120));
+    EXPECT_EQ(game.level().GetHealth(), 19) << "the truck got through";
+    ASSERT_TRUE(playToTheEnd(game));
+    TickStates::stop();
+
+    expectEachWaveReplayed(game, recorded, coinsAtTheStart, {2});
+}
+
 TEST(Replay, TheShippedWaveOfTheFirstLevelLoadsAndReplays) {
     TestGame game;
     switchTesterModeOn(game.data());
