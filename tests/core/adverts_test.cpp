@@ -176,17 +176,6 @@ TEST_F(Gifts, TextFromAnInboxFileIsEscapedInTheLog) {
     for (const auto& line : log.lines()) EXPECT_EQ(line.find_first_of("\x07\x1b\xff\xfe"), std::string::npos) << line;
 }
 
-/// Makes the store's file refuse every write, as a full disk does, or take them again.
-void refuseWrites(const std::filesystem::path& file, bool isRefusing) {
-    sqlite3* rival = nullptr;
-    sqlite3_open(file.c_str(), &rival);
-    sqlite3_exec(rival,
-                 isRefusing ? "CREATE TRIGGER full BEFORE INSERT ON entries BEGIN SELECT RAISE(FAIL, 'full'); END"
-                            : "DROP TRIGGER full",
-                 nullptr, nullptr, nullptr);
-    sqlite3_close(rival);
-}
-
 TEST(GiftsOnAFullDisk, StayInTheInboxUntilSavedAndAreGrantedOnce) {
     const TempFolder profile;
     const auto storeFile = profile / "store.db";
