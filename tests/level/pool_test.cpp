@@ -1,8 +1,7 @@
 #include <gmock/gmock.h>
 
-#include "engine/scene/messenger.h"
-#include "engine/scene/scene.h"
 #include "level/pool.h"
+#include "support/test_engine.h"
 
 namespace ember {
 namespace {
@@ -23,16 +22,12 @@ struct PoolTest : testing::Test {
     /// The names in the order in which they stepped in one frame of one step.
     Trace step() {
         trace.clear();
-        world.beginFrame(GameTime::fixedStep);
-        world.update();
-        world.endFrame();
+        engine.frame();
         return trace;
     }
 
+    TestEngine engine;
     Trace trace;
-    GameTime time{std::chrono::system_clock::now};
-    Messenger messenger;
-    World world{time};
 };
 
 TEST_F(PoolTest, OneTakenAgainStepsAfterThoseMadeBeforeItAsANewOneWould) {
