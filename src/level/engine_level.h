@@ -462,6 +462,8 @@ private:
     void saveBeforeLeaving();
     void leaveFor(const std::string& scene);
 
+    /// Inside the guard of the load, so that whatever it meets that is unsound refuses the save.
+    void restore(const SavedWave& saved);
     void restoreCounters(const SavedWave& saved);
     /// What the save had in the air: made in the order in which the battle made it, and let go at the first counted
     /// step in the order in which the battle launched it.

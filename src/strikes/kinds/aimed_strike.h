@@ -36,6 +36,8 @@ public:
     virtual void takeUpFlight(const SavedWave::FlyingStrike& /*flight*/) { retire(); }
     /// Drops the weapon again as it stood, and is over. The weapon, unless the kind drops none.
     StrikeWeapon* takeUpWeapon(const SavedWave::DroppedWeapon& saved);
+    /// The values that it and what it drops have when launched at that charge.
+    const ValueDictionary& valuesAt(int chargeLevel);
     /// The routine of its launch or of its flight taken up, and the hold on it of a level that takes it up.
     LaunchedRoutines& launchedRoutines() { return launched_; }
     const LaunchedRoutines& launchedRoutines() const { return launched_; }
