@@ -269,6 +269,8 @@ protected:
 public:
     /// Takes its default values from the tower data, with the research that the player has bought.
     void readValues();
+    /// Then the values of every stage up to that one, as a tower restored at it has them: for a sample that never acts.
+    void takeStageValues(int stage);
 
 private:
     void restoreStages();
