@@ -321,6 +321,9 @@ TEST(SavedWave, OneWithAValueThatTheGameCannotHaveWrittenIsMalformed) {
         {R"(dropdistance="2")", R"(dropdistance="-2")"},
         {R"(weave.x="0" weave.y="1")", R"(weave.x="3" weave.y="1")"},
         {R"(stage="1")", R"(stage="3")"},
+        // A place among the launches past the two in the air, or before the first.
+        {R"(stage="1")", R"(stage="1" launch="2")"},
+        {R"(stage="1")", R"(stage="1" launch="-1")"},
         // A fire-ball that lives, reloads or waits longer than its values give, a number past its strike's count.
         {R"(lifetime="5")", R"(lifetime="11")"},
         {R"(timeleft="0.1")", R"(timeleft="1E+30")"},
