@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <optional>
 #include <span>
 #include <string>
@@ -129,6 +130,10 @@ public:
     bool isConvertLanguageText = false;
 
     void LoadLanguages();
+    /// The text of a key in the chosen language, good until the language changes. Where the chosen table lacks it,
+    /// the English text stands in, and where English lacks it too, the key itself, so that a screen keeps its controls;
+    /// the log names once the table and each key that it lacks.
+    const std::string& languageText(std::string_view key);
     static std::string ConvertLanguageText(std::string_view txtValue);
     static std::string ReverseString(std::string_view text);
 
@@ -323,6 +328,10 @@ private:
     static inline Ref<DataManager> dataManager;
     /// The document or record that start-up is at, to be named if it fails.
     std::string startingWith_;
+    /// The table that `Dictionary_Languages` was read from, and the keys that neither it nor English holds, each shown
+    /// as itself.
+    TextAsset languageTable_;
+    std::map<std::string, std::string, std::less<>> textsMissing_;
 
     static constexpr float updateInterval = 0.5f;
     float accum = 0;
