@@ -4,8 +4,8 @@
 
 #include "core/managers.h"
 #include "engine/render/graphics.h"
-#include "fighting.h"
 #include "level/engine_level.h"
+#include "support/fighting.h"
 #include "support/test_battle.h"
 #include "support/test_game.h"
 #include "towers/engine_tower.h"

@@ -56,7 +56,10 @@ public:
 
     /// When start-up fails, tells the player why and ends the program.
     void onStart() override;
-    void onFrame() override { measureFrameRate(); }
+    void onFrame() override {
+        measureFrameRate();
+        tellWhenNotSaving();
+    }
     void onApplicationQuit() override;
     void onDestroy() override;
 
@@ -147,6 +150,9 @@ public:
     /// Stored, and `LoadStoreRecord` will take it: it matches its digest, or has none yet.
     bool isSoundStoreRecord(const std::string& key) const;
     void DeleteStoreRecord(const std::string& key);
+
+    /// Shows the player, over whatever scene there is, that their progress is not being saved, and why.
+    std::function<void(const std::string& message)> notSavingPresenter;
 
     /// The keys of a level's saves and logs at the selected difficulty.
     std::string GetLevelSaveName(std::string_view levelName, int wave) const;
@@ -316,6 +322,8 @@ private:
     /// The coins of a coin pack of the price table, or none when it has none.
     std::optional<int> coinsOf(std::string_view itemName) const;
     void measureFrameRate();
+    /// Once each time the store begins to refuse what the game saves.
+    void tellWhenNotSaving();
 
     static inline Ref<DataManager> dataManager;
     /// The document or record that start-up is at, to be named if it fails.
@@ -329,6 +337,7 @@ private:
     float accum = 0;
     float frames = 0;
     float timeleft = updateInterval;
+    bool isToldNotSaving_ = false;
 };
 
 /// The player's options and counters.

@@ -246,17 +246,6 @@ TEST(GiftsInALinkedInbox, AreLeftWhereTheyLie) {
     EXPECT_THAT(log.lines(), ElementsAre(HasSubstr((profile / "push").string() + " is a link")));
 }
 
-/// Makes the store's file refuse every write, as a full disk does, or take them again.
-void refuseWrites(const std::filesystem::path& file, bool isRefusing) {
-    sqlite3* rival = nullptr;
-    sqlite3_open(file.c_str(), &rival);
-    sqlite3_exec(rival,
-                 isRefusing ? "CREATE TRIGGER full BEFORE INSERT ON entries BEGIN SELECT RAISE(FAIL, 'full'); END"
-                            : "DROP TRIGGER full",
-                 nullptr, nullptr, nullptr);
-    sqlite3_close(rival);
-}
-
 TEST(GiftsOnAFullDisk, StayInTheInboxUntilSavedAndAreGrantedOnce) {
     const TempFolder profile;
     const auto storeFile = profile / "store.db";

@@ -60,8 +60,9 @@ void DataManager::LoadLanguages() {
 const std::string& DataManager::languageText(std::string_view key) {
     if (const std::string* text = findIn(Dictionary_Languages, key)) return *text;
     if (const auto known = textsMissing_.find(key); known != textsMissing_.end()) return known->second;
-    logWarning("The language table {} has no text {}, nor has English, so the key is shown in its place",
-               languageTable_ ? nameOf(languageTable_) : "(none)", key);
+    const bool isEnglish = languageTable_ && languageTable_.name() == "English";
+    logWarning("The language table {} has no text {}{}, so the key is shown in its place",
+               languageTable_ ? nameOf(languageTable_) : "(none)", key, isEnglish ? "" : ", nor has English");
     return textsMissing_.emplace(key, key).first->second;
 }
 

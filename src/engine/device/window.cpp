@@ -10,12 +10,15 @@
 
 #include "engine/device/sdl.h"
 #include "engine/device/sdl_input.h"
+#include "engine/format/format.h"
 
 namespace ember {
 namespace {
 
 constexpr glm::ivec2 designedSize{1280, 720};
 constexpr glm::ivec2 smallestSize{640, 360};
+/// The characters of a message box's longest line.
+constexpr std::size_t messageWidth = 90;
 
 pid_t gamePid = 0;
 
@@ -122,7 +125,9 @@ void Window::showFailure(const std::string& title, const std::string& message) {
         gamePid = getpid();
         pthread_atfork(nullptr, nullptr, endWithTheGame);
     }
-    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), message.c_str(), nullptr);
+    // A box as wide as its longest line, such as one holding a long path, can be wider than the display can make a
+    // window, and then it fails without a word.
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), wrapLines(message, messageWidth).c_str(), nullptr);
 }
 
 Graphics& Window::graphics() {
