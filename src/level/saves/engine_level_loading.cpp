@@ -64,7 +64,7 @@ public:
     bool isAimed(const std::string& name) { return strikeOf(name).isAimed; }
 
     std::optional<float> valueOf(const std::string& kind, int level, const ValueKey& key) {
-        if (knowsTower(kind)) return towerOf(kind).values.find(key);
+        if (knowsTower(kind)) return towerOf(kind).sample->valueAtStage(key, level);
         if (!knowsStrikeKind(kind)) return std::nullopt;
         OfStrike& strike = strikeOf(kind);
         if (!strike.isAimed) return std::nullopt;
@@ -80,7 +80,8 @@ public:
 private:
     struct OfTower {
         bool hasBody = false;
-        ValueDictionary values;
+        /// Gone from the world, but still there to ask until the frame ends.
+        Ref<Tower> sample;
     };
     struct OfStrike {
         bool isAimed = false;
@@ -92,7 +93,7 @@ private:
         Tower& sample = Managers::engineTower->createTower(name, {});
         sample.readValues();
         discard(sample.object());
-        return towers_[name] = {static_cast<bool>(sample.spriteTower), sample.Dictionary_DefaultValue};
+        return towers_[name] = {static_cast<bool>(sample.spriteTower), sample};
     }
 
     OfStrike& strikeOf(const std::string& name) {
