@@ -17,6 +17,24 @@ constexpr const char* title = "Emberline";
 /// The most frames that run before the window opens.
 constexpr int mostUndrawnFrames = 4;
 
+/// The window's shape when the game last closed, kept beside the player's records.
+constexpr const char* windowWidthKey = "window_width";
+constexpr const char* windowHeightKey = "window_height";
+constexpr const char* windowFullScreenKey = "window_full_screen";
+
+std::optional<Window::Shape> lastWindowShape() {
+    if (!store().has(windowWidthKey) || !store().has(windowHeightKey)) return std::nullopt;
+    return Window::Shape{{store().getInt(windowWidthKey), store().getInt(windowHeightKey)},
+                         store().getInt(windowFullScreenKey) != 0};
+}
+
+void keepWindowShape(const Window::Shape& shape) {
+    store().setInt(windowWidthKey, shape.size.x);
+    store().setInt(windowHeightKey, shape.size.y);
+    store().setInt(windowFullScreenKey, shape.isFullScreen ? 1 : 0);
+    store().flush();
+}
+
 }  // namespace
 
 int Application::run(const std::function<std::filesystem::path()>& profileFolder,
@@ -68,9 +86,11 @@ void Application::playInWindow() {
     if (world().exit()) return;
     engine_.decodePicturesAhead();
 
-    Window window(title);
+    Window window(title, lastWindowShape());
     window.setIcon(Bitmap::load(resources().path("pictures/ui/window_icon.png")));
     runDesktopLoop(engine_, window, undrawnFrame);
+    // After a failure the store stays as it was found.
+    if (world().exit()->code == 0) keepWindowShape(window.shape());
 }
 
 }  // namespace ember

@@ -70,6 +70,9 @@ constexpr auto memberNames(SEARCH_TARGET_PRIMARY) {
 }
 
 enum class UPGRADE_STATUS { FREE, START, PROCESS, END };
+constexpr auto memberNames(UPGRADE_STATUS) {
+    return std::array{"FREE", "START", "PROCESS", "END"};
+}
 enum class HELLFIRE_STATUS { RELOADING, AVAILABLE, FIRE };
 constexpr auto memberNames(HELLFIRE_STATUS) {
     return std::array{"RELOADING", "AVAILABLE", "FIRE"};

@@ -462,6 +462,8 @@ private:
     void saveBeforeLeaving();
     void leaveFor(const std::string& scene);
 
+    /// Inside the guard of the load, so that whatever it meets that is unsound refuses the save.
+    void restore(const SavedWave& saved);
     void restoreCounters(const SavedWave& saved);
     /// Logs why that saved wave is not loaded, and keeps the level map from offering it again. Gives false.
     bool refuseSavedWave(const std::string& key, int waveNumber, std::string_view why);

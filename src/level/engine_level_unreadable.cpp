@@ -32,8 +32,10 @@ Routine EngineLevel::tellUnreadable() {
     Panel_Unreadable->setActive(true);
     // Over the black of the fade, which stays: nothing of the level is ready to be seen.
     ImageBlackBackground->raycastTarget = false;
-    for (float shown = 0; shown < UnreadableNoticeSeconds && Panel_Unreadable->isActive();
-         shown += gameTime().realDelta()) {
+    // Read from the clock, not summed from frame times: those are capped, and a game left alone draws few and long
+    // frames.
+    const double until = gameTime().preciseRealNow() + UnreadableNoticeSeconds;
+    while (gameTime().preciseRealNow() < until && Panel_Unreadable->isActive()) {
         if (input().wasReleased(Key::Escape)) break;
         co_await nextFrame();
     }

@@ -84,6 +84,12 @@ struct LabelStyle {
         changed.style.wraps = true;
         return changed;
     }
+    /// For a path, a version, a date and other text whose digits are no number of the game.
+    constexpr LabelStyle asWritten() const {
+        LabelStyle changed = *this;
+        changed.style.asWritten = true;
+        return changed;
+    }
 };
 
 // All are centred, and shrink to fit.

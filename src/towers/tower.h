@@ -82,7 +82,10 @@ public:
     /// What the kind's buy button charges, from the tower table: the base of the prices of upgrades and of the sale.
     int Price() const;
     int GetPriceUpgrade() const;
-    /// Never more than the build and the upgrades to this stage cost together.
+    /// Seven tenths of what the stage reached is worth, the kind's price doubled once a stage, or the bought
+    /// "PriceSale" of that worth. A bought "PriceUpgrade" discount leaves the worth whole; the sale is cut only where
+    /// it would be more than the build and the upgrades to this stage cost at the discount. A stage that the
+    /// tower-improvement strike gave is worth as much as a bought one, so such a tower may sell for more than it cost.
     int getPriceSale() const;
     void sellTower();
     void ButtonClick_TOWER_SELECTED();
@@ -92,6 +95,8 @@ public:
 
     int UpgradeStage = -1;
     int MaximumUpgradeStage = 5;
+    /// A restored tower's is set before `Init` to what its build or upgrade was doing in the save; FREE when the save
+    /// does not say, and the time left then tells.
     UPGRADE_STATUS StatusUpgrade = UPGRADE_STATUS::FREE;
     /// The seconds that the running upgrade takes, and those that are left of them.
     float UpgradeTimeStart = 0;
@@ -261,21 +266,28 @@ protected:
     /// The same for a reload time, which it shortens.
     void hasten(float& seconds, float& saved);
 
-private:
+public:
+    /// Takes its default values from the tower data, with the research that the player has bought.
     void readValues();
+
+private:
     void restoreStages();
     float withResearch(std::string_view characteristic, float value) const;
     /// The price of the upgrade from that stage to the next.
     int upgradePriceAt(int stage) const;
-    /// The build and the upgrades up to the present stage.
-    int paidInAll() const;
+    /// What the build and the upgrades up to the present stage cost at the player's prices, whether paid or given.
+    int priceInAll() const;
     void raiseBuildingSmoke() const;
 
     void startUpgrade();
+    void resumeUpgrade(UPGRADE_STATUS saved);
     void advanceUpgrade();
     void completeUpgrade();
     void measureUpgrade();
     void showMount(int variant);
+    /// A build or upgrade that a first wave's save holds stood at the call of the wave, and stands until the loaded
+    /// level's wave is called.
+    bool isUpgradeHeldUntilCall_ = false;
 
     void rechargeHellFire(float seconds);
     void igniteHellFire();

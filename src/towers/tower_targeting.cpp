@@ -31,7 +31,8 @@ void Tower::acquireTarget() {
     InitTargetType();
     TargetUnitEnemy = GetUnitEnemyTarget();
     // A spy that died or went past the base is no longer watched: it is gone from the battle, and from a save of it.
-    if (TargetUnitEnemy || (TargetUnitEnemySpy && !TargetUnitEnemySpy.isTargetable())) TargetUnitEnemySpy = {};
+    // One that the shots in flight are bound to kill, or that a black hole holds, is still in both.
+    if (TargetUnitEnemy || (TargetUnitEnemySpy && TargetUnitEnemySpy->isGone())) TargetUnitEnemySpy = {};
 }
 
 void Tower::acquireSpyTarget() {
@@ -42,7 +43,9 @@ void Tower::acquireSpyTarget() {
 
 bool Tower::aim() {
     const UnitEnemy* enemy = aimedEnemy();
-    return !isRotateTower || !enemy || RotateTower(*enemy);
+    // One that has left the battle is let go of, not turned to: a level loaded from a save taken then has no such
+    // enemy to turn to.
+    return !isRotateTower || !enemy || enemy->hasLeftBattle() || RotateTower(*enemy);
 }
 
 const UnitEnemy* Tower::aimedEnemy() const {

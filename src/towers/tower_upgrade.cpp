@@ -1,3 +1,5 @@
+#include <utility>
+
 #include "core/managers.h"
 #include "engine/audio/audio_source.h"
 #include "engine/render/animator.h"
@@ -124,14 +126,29 @@ void Tower::restoreStages() {
         UpgradeTowerValue(stage);
         EndUpgrade();
     }
+    const UPGRADE_STATUS saved = std::exchange(StatusUpgrade, UPGRADE_STATUS::FREE);
     InitAfter(status);
-    // An upgrade that was asked for in the step of the save, and has no time yet, starts at the next step, as it would
-    // have in the game that was saved.
     if (status != UnitStatus::Upgrade) return;
-    if (UpgradeTimeLeft == 0)
+    isUpgradeHeldUntilCall_ = true;
+    // An older save does not say; its time left tells all but a stage that ended in the step of the save.
+    resumeUpgrade(saved != UPGRADE_STATUS::FREE ? saved
+                  : UpgradeTimeLeft == 0        ? UPGRADE_STATUS::START
+                                                : UPGRADE_STATUS::PROCESS);
+}
+
+// Each goes on at the loaded level's first step as it would have in the game that was saved: an upgrade asked for in
+// the step of the save has no time yet and starts, and a stage whose time ran out in it ends.
+void Tower::resumeUpgrade(UPGRADE_STATUS saved) {
+    if (saved == UPGRADE_STATUS::START) {
         StatusUpgrade = UPGRADE_STATUS::START;
-    else
-        startUpgrade();
+        return;
+    }
+    const float timeLeft = UpgradeTimeLeft;
+    startUpgrade();
+    if (saved != UPGRADE_STATUS::END) return;
+    UpgradeTimeLeft = timeLeft;
+    PercentUpgrade = 1;
+    StatusUpgrade = UPGRADE_STATUS::END;
 }
 
 }  // namespace ember

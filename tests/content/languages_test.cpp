@@ -6,6 +6,7 @@
 #include <regex>
 #include <set>
 
+#include "core/widgets/button_click.h"
 #include "engine/device/system_info.h"
 #include "engine/format/xml.h"
 #include "engine/storage/files.h"
@@ -203,13 +204,13 @@ TEST_F(LanguageTables, EachCanBeChosen) {
     }
 }
 
-/// The digits of every label on the screen that is not in that set.
+/// The digits of every label on the screen that is not in that set, but for the labels of text as written.
 std::u32string digitsOutside(char32_t zero) {
     std::u32string strays;
     for (const auto& object : world().objects())
         if (!object->parent())
             for (Label* label : object->findAllBelow<Label>())
-                if (label->object().isActive())
+                if (label->object().isActive() && !label->style.asWritten)
                     for (const auto& letter : label->layout().letters)
                         if (u_charDigitValue(static_cast<UChar32>(letter.character)) >= 0 &&
                             (letter.character < zero || letter.character > zero + 9))
@@ -236,6 +237,39 @@ TEST(Numbers, AreShownInTheDigitsOfTheLanguageWhereverTheyStand) {
         game.wait(1);
         EXPECT_THAT(digitsOutside(zero), IsEmpty());
     }
+}
+
+/// What the label shows, and what it would show of its text as written; without blanks.
+std::pair<std::u32string, std::u32string> shownAndWritten(Label& label) {
+    std::u32string shown, written;
+    for (const auto& letter : label.layout().letters) shown += letter.character;
+    for (const char32_t character : charactersOf(label.text))
+        if (character != ' ') written += character;
+    return {shown, written};
+}
+
+TEST(Numbers, ADateAVersionAndAClockAreShownAsTheCultureWritesThem) {
+    TestBattle game({.prepare = [](DataManager& data) {
+        chooseLanguage(data, "Farsi");
+        data.CurrentCultureName = "de-DE";
+    }});
+    game.level().SaveGame(TestBattle::levelName, 1);
+    game.click("Button_Options");
+    game.click("Button_LoadGame");
+    Label& date = *game.level().ButtonClickGameLoadWaveList.at(0)->LabelBottom;
+    EXPECT_THAT(date.text, testing::MatchesRegex("[0-9]+[.][0-9]+[.][0-9]{4}"));
+    const auto [shownDate, writtenDate] = shownAndWritten(date);
+    EXPECT_EQ(shownDate, writtenDate);
+    ASSERT_THAT(game.level().label_Time->text, testing::Not(IsEmpty()));
+    const auto [shownTime, writtenTime] = shownAndWritten(*game.level().label_Time);
+    EXPECT_EQ(shownTime, writtenTime);
+
+    game.openScene("MenuScene");
+    game.wait(1);
+    Label& version = game.object("Version").get<Label>();
+    EXPECT_EQ(version.text, systemInfo().version);
+    const auto [shownVersion, writtenVersion] = shownAndWritten(version);
+    EXPECT_EQ(shownVersion, writtenVersion);
 }
 
 TEST(FirstStart, TakesTheTableNamedLikeTheSystemsLanguageOrAsks) {

@@ -93,19 +93,29 @@ TEST(Startup, AChangedRecordStopsItAndIsLeftAsItWas) {
 TEST(Startup, ARecordThatCannotBeReadStopsItOnceAndIsCopiedAsideFirst) {
     const std::string damaged = "<Dictionary><oops/>\xff</Dictionary>";
     for (const std::string key : {"UserData.xml", "UserDataLevels.xml", "UserDataUpgradeStatus.xml"}) {
-        const TempFolder profile;
-        Store(profile / "store.db", Store::Durability::Unsynced).setString(key, damaged);
-        {
-            TestGame game({.profile = profile.path()});
-            expectFailureNaming(game, key);
-            EXPECT_THAT(world().exit()->message, HasSubstr("Deserialize("));
+        // A text that is no record, and a number where the text should be, as another program may write.
+        for (const bool isNumber : {false, true}) {
+            SCOPED_TRACE(key + (isNumber ? " as a number" : ""));
+            const TempFolder profile;
+            {
+                Store store(profile / "store.db", Store::Durability::Unsynced);
+                isNumber ? store.setInt(key, 5) : store.setString(key, damaged);
+            }
+            {
+                TestGame game({.profile = profile.path()});
+                expectFailureNaming(game, key);
+                EXPECT_THAT(world().exit()->message, HasSubstr("Deserialize("));
+                if (isNumber) {
+                    EXPECT_THAT(world().exit()->message, HasSubstr("it holds a number, not a text"));
+                }
+            }
+            const auto copies = listFiles(profile / "damaged", ".xml");
+            ASSERT_EQ(copies.size(), 1);
+            EXPECT_THAT(copies[0].filename().string(), testing::EndsWith(" " + key));
+            EXPECT_EQ(readFile(copies[0]), isNumber ? "5" : damaged);
+            EXPECT_TRUE(logWatch().saw(copies[0].string()));
+            EXPECT_FALSE(TestGame({.profile = profile.path()}).data().CheckStoreRecord(key));
         }
-        const auto copies = listFiles(profile / "damaged", ".xml");
-        ASSERT_EQ(copies.size(), 1) << key;
-        EXPECT_THAT(copies[0].filename().string(), testing::EndsWith(" " + key));
-        EXPECT_EQ(readFile(copies[0]), damaged);
-        EXPECT_TRUE(logWatch().saw(copies[0].string()));
-        EXPECT_FALSE(TestGame({.profile = profile.path()}).data().CheckStoreRecord(key));
     }
 }
 

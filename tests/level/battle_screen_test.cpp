@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/device/system_info.h"
+#include "engine/storage/store.h"
 #include "engine/text/culture.h"
 #include "engine/ui/ui.h"
 #include "support/test_battle.h"
@@ -181,25 +182,80 @@ TEST(BattleScreen, OnlyIncomeCountsTowardsTheMoneyTotal) {
     EXPECT_EQ(game.level().MoneyTotal, 85);
 }
 
+TEST(BattleScreen, MoneyLivesScoreAndCountsStopAtTheirLimits) {
+    constexpr int most = std::numeric_limits<int>::max();
+    constexpr int least = std::numeric_limits<int>::min();
+    TestBattle game({.prepare = [](DataManager& data) { data.UserData.NUNMER_OF_KILLED_ENEMY = most; }});
+    EngineLevel& level = game.level();
+    level.SetMoney(most - 5);
+    level.AddMoney(10);
+    EXPECT_EQ(level.GetMoney(), most);
+    EXPECT_EQ(level.MoneyTotal, most);
+    EXPECT_EQ(game.textOf("Label_Money"), "$2147483647");
+
+    level.SetHealth(most);
+    level.AddHealth(1);
+    level.HealthSpent = most - 1;
+    level.SubHealth(5);
+    EXPECT_EQ(level.GetHealth(), most - 5);
+    EXPECT_EQ(level.HealthSpent, most);
+
+    // A saved wave may hold any of these.
+    level.scores = most - 1;
+    level.CountBoss = most;
+    game.callWave();
+    game.killAll();
+    EXPECT_EQ(level.scores, most);
+    EXPECT_EQ(game.data().UserData.NUNMER_OF_KILLED_ENEMY, most);
+
+    level.HealthSpent = least;
+    store().setInt("GameVictory Level 1", most);
+    level.LevelEnd();
+    EXPECT_EQ(level.scores, most);
+    EXPECT_EQ(store().getInt("GameVictory Level 1"), most);
+}
+
 TEST(BattleScreen, TheMoneyLabelStandsStillWhileTheMoneyIsBelowZero) {
     TestBattle game;
-    game.level().AddMoney(-100);
-    EXPECT_EQ(game.level().GetMoney(), -20);
-    EXPECT_EQ(game.textOf("Label_Money"), "$80");
-    game.level().AddMoney(30);
-    EXPECT_EQ(game.textOf("Label_Money"), "$10");
+    // From $80, each amount added in turn, the money it leaves and what the label shows.
+    const struct {
+        int added, money;
+        const char* shown;
+    } rows[]{{-80, 0, "$0"}, {-20, -20, "$0"}, {30, 10, "$10"}, {-100, -90, "$10"}};
+    for (const auto& [added, money, shown] : rows) {
+        SCOPED_TRACE(added);
+        game.level().AddMoney(added);
+        EXPECT_EQ(game.level().GetMoney(), money);
+        EXPECT_EQ(game.textOf("Label_Money"), shown);
+    }
 }
 
 TEST(BattleScreen, TheClockShowsTheTimeOfDay) {
-    TestBattle game;
+    // It looks again after each 1.5 s of the battle's steps, the step in which the battle stops among them: a
+    // recording tester's battle stops itself in the step that clears the field. While it stands, no step passes.
     const auto timeOfDay = [] { return shortTime(DateTime::now(), systemInfo().cultureName); };
-    const std::string before = timeOfDay();
-    EXPECT_EQ(game.textOf("Label_Time"), before);
+    std::vector<std::uint64_t> stepsToTheNewTime;
+    for (const bool isStopped : {false, true}) {
+        SCOPED_TRACE(isStopped ? "stopped in a step" : "running");
+        TestBattle game({.prepare = [](DataManager& data) { data.UserData.GameLog = true; }});
+        const std::uint64_t start = gameTime().stepCount();
+        const std::string before = timeOfDay();
+        EXPECT_EQ(game.textOf("Label_Time"), before);
 
-    game.skipWallClock(std::chrono::minutes(95));
-    game.wait(1.5f);
-    EXPECT_NE(timeOfDay(), before);
-    EXPECT_EQ(game.textOf("Label_Time"), timeOfDay());
+        game.skipWallClock(std::chrono::minutes(95));
+        EXPECT_NE(timeOfDay(), before);
+        if (isStopped) {
+            game.spawn();
+            game.killAll();
+            ASSERT_TRUE(game.level().isPause);
+            game.wait(3);
+            EXPECT_EQ(game.textOf("Label_Time"), before);
+            game.click("Button_Pause");
+        }
+        ASSERT_TRUE(game.waitUntil([&] { return game.textOf("Label_Time") == timeOfDay(); }, 1.5f));
+        stepsToTheNewTime.push_back(gameTime().stepCount() - start);
+    }
+    EXPECT_EQ(stepsToTheNewTime[1], stepsToTheNewTime[0]);
 }
 
 TEST(BattleScreen, APauseResetsTheFrameRateDisplay) {

@@ -3,6 +3,7 @@
 #include "engine/render/camera.h"
 #include "engine/storage/files.h"
 #include "engine/ui/ui.h"
+#include "frontend/language_scene.h"
 #include "scenes/battle/level_scene.h"
 #include "support/http_server.h"
 #include "support/test_battle.h"
@@ -140,9 +141,19 @@ TEST(LevelSetUp, ALevelWhoseOwnDocumentCannotBeReadSaysWhichAndGoesBackToTheMap)
         EXPECT_TRUE(returnsToTheMap(game, 5));
     }
 
+    // Left alone, the desktop draws a frame a second, longer than the engine lets a frame count. In any language, the
+    // notice names the file as the disk does.
     TestGame unattended;
-    openWithDamaged(unattended, &LevelPlan::waves);
-    EXPECT_TRUE(returnsToTheMap(unattended, EngineLevel::UnreadableNoticeSeconds + 5));
+    chooseLanguage(unattended.data(), "Farsi");
+    std::string file = openWithDamaged(unattended, &LevelPlan::waves);
+    ASSERT_TRUE(unattended.waitUntil([&] { return unattended.isShown("Panel_Unreadable"); }, 10));
+    std::u32string shown;
+    for (const auto& letter : unattended.level().label_Unreadable->layout().letters) shown += letter.character;
+    std::erase(file, ' ');
+    EXPECT_NE(shown.find(std::u32string(file.begin(), file.end())), shown.npos) << file;
+    unattended.frameSeconds = 1;
+    EXPECT_FALSE(returnsToTheMap(unattended, EngineLevel::UnreadableNoticeSeconds - 1));
+    EXPECT_TRUE(returnsToTheMap(unattended, 4));
     EXPECT_TRUE(logWatch().takeErrors("waves.xml"));
 }
 

@@ -116,19 +116,35 @@ TEST(Targeting, AnIdleTurretWatchesAnEnemyThatIsStillOutOfRange) {
     EXPECT_EQ(tower.CountOfTowerFire, 1);
 }
 
-TEST(Targeting, AnIdleTurretLetsAWatchedEnemyGoOnceItCanNoLongerBeHit) {
-    TowerRange range("isRotateTower=1");
-    Tower& tower = range.build("TOWER_LAZER");
-    UnitEnemy& dying = range.dummy({-15, 0});
-    range.wait(3);
-    ASSERT_EQ(tower.TargetUnitEnemySpy.get(), &dying);
+TEST(Targeting, AnIdleTurretWatchesAnEnemyUntilItDiesOrGetsThrough) {
+    // Dying or past the base, an enemy is still on the map for a while, but gone from the battle, and from a save of
+    // it; one that the shots in flight are bound to kill, or that a black hole holds, is in both.
+    const struct {
+        const char* what;
+        void (*happen)(UnitEnemy&);
+        bool isLetGo;
+    } cases[] = {
+        {"dies", [](UnitEnemy& enemy) { enemy.AddDamage(nullptr, enemy.HealthCurrent, 0); }, true},
+        {"gets through", [](UnitEnemy& enemy) { enemy.PositionPath = 1; }, true},
+        {"is bound to die", [](UnitEnemy& enemy) { enemy.theoreticalDamage = enemy.HealthCurrent; }, false},
+        {"is held", [](UnitEnemy& enemy) { enemy.status = UnitStatus::Disable; }, false},
+    };
+    for (const auto& [what, happen, isLetGo] : cases) {
+        SCOPED_TRACE(what);
+        TowerRange range("isRotateTower=1");
+        Tower& tower = range.build("TOWER_LAZER");
+        UnitEnemy& watched = range.dummy({-15, 0});
+        range.wait(3);
+        ASSERT_EQ(tower.TargetUnitEnemySpy.get(), &watched);
 
-    // Dying or past the base, it is still on the map for a while, but gone from the battle.
-    dying.status = UnitStatus::Disable;
-    const UnitEnemy& next = range.dummy({15, 0});
-    range.wait(5);
-    EXPECT_EQ(tower.TargetUnitEnemySpy.get(), &next);
-    EXPECT_NEAR(tower.gTower->angle(), 270, 1);
+        happen(watched);
+        const UnitEnemy& next = range.dummy({15, 0});
+        range.wait(0.2f);
+        EXPECT_TRUE(watched.object().isActive()) << "still on the map";
+        EXPECT_EQ(tower.TargetUnitEnemySpy.get(), isLetGo ? &next : &watched);
+        range.wait(5);
+        EXPECT_NEAR(tower.gTower->angle(), isLetGo ? 270 : 90, 1);
+    }
 }
 
 TEST(Targeting, ASprayTowerLetsGoOfASpentTargetInItsStepAndNotInAFrame) {

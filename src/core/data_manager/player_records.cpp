@@ -53,7 +53,7 @@ void DataManager::SaveUserData(bool isCloud) {
 }
 
 void DataManager::LoadUserData() {
-    if (!LoadUserData(loadRecordOf(xmlUserData)))
+    if (isOfWrongKind(xmlUserData) || !LoadUserData(loadRecordOf(xmlUserData)))
         discardRecord(xmlUserData, "LoadUserData(LoadStoreRecord(xmlUserData))");
 }
 
@@ -76,7 +76,7 @@ void DataManager::SaveUserDataLevels(bool isCloud) {
 }
 
 void DataManager::LoadUserDataLevels() {
-    if (!LoadUserDataLevels(loadRecordOf(xmlUserDataLevels)))
+    if (isOfWrongKind(xmlUserDataLevels) || !LoadUserDataLevels(loadRecordOf(xmlUserDataLevels)))
         discardRecord(xmlUserDataLevels, recordKeyOf(xmlUserDataLevels));
     AddNewLevel(true);
 }
@@ -107,7 +107,9 @@ void DataManager::SaveUserDataUpgradeStatus() {
 }
 
 void DataManager::LoadUserDataUpgradeStatus() {
-    auto statuses = tryToRead<UpgradeStatus>(loadRecordOf(xmlUserDataUpgradeStatus), xmlUserDataUpgradeStatus);
+    std::optional<UpgradeStatus> statuses;
+    if (!isOfWrongKind(xmlUserDataUpgradeStatus))
+        statuses = tryToRead<UpgradeStatus>(loadRecordOf(xmlUserDataUpgradeStatus), xmlUserDataUpgradeStatus);
     if (!statuses) discardRecord(xmlUserDataUpgradeStatus, recordKeyOf(xmlUserDataUpgradeStatus));
     Dictionary_UpgradeStatus = std::move(*statuses);
 }
@@ -116,10 +118,16 @@ std::string DataManager::loadRecordOf(const TextAsset& shippedDefault) {
     return LoadStoreRecord(recordKeyOf(shippedDefault), shippedDefault.text());
 }
 
+bool DataManager::isOfWrongKind(const TextAsset& shippedDefault) const {
+    const std::string key = recordKeyOf(shippedDefault);
+    return store().has(key) && !store().isText(key);
+}
+
 void DataManager::discardRecord(const TextAsset& shippedDefault, std::string_view whatFailed) {
     const std::string key = recordKeyOf(shippedDefault);
     std::string error = fmt::format("Deserialize({}) error", whatFailed);
-    if (const std::string text = store().getString(key); !text.empty()) {
+    if (isOfWrongKind(shippedDefault)) error += ": it holds a number, not a text";
+    if (const std::string text = store().asText(key); !text.empty()) {
         // What the player had stays within reach, for them or for us to mend.
         const auto copy =
             folders().profile / "damaged" /
@@ -139,16 +147,22 @@ void DataManager::discardRecord(const TextAsset& shippedDefault, std::string_vie
 }
 
 int DataManager::GetCoins() const {
-    return wrappingAdd(wrappingAdd(UserData.xc, UserData.yc), UserData.zc);
+    return saturatingAdd(std::int64_t{UserData.xc} + UserData.yc, UserData.zc);
 }
 
 void DataManager::AddCoins(int amount) {
-    UserData.xc = wrappingAdd(UserData.xc, amount);
+    const int balance = saturatingAdd(GetCoins(), amount);
+    UserData.xc = saturatingAdd(balance, -(std::int64_t{UserData.yc} + UserData.zc));
+    // Where the other two parts leave the first no room, the whole balance moves into it.
+    if (GetCoins() != balance) {
+        UserData.xc = balance;
+        UserData.yc = UserData.zc = 0;
+    }
 }
 
 int DataManager::GetStars() const {
     int stars = 0;
-    for (const auto& [name, level] : Dictionary_LevelData) stars = wrappingAdd(stars, starsOf(level));
+    for (const auto& [name, level] : Dictionary_LevelData) stars = saturatingAdd(stars, starsOf(level));
     return stars;
 }
 

@@ -10,12 +10,15 @@
 
 #include "engine/device/sdl.h"
 #include "engine/device/sdl_input.h"
+#include "engine/format/format.h"
 
 namespace ember {
 namespace {
 
 constexpr glm::ivec2 designedSize{1280, 720};
 constexpr glm::ivec2 smallestSize{640, 360};
+/// The characters of a message box's longest line.
+constexpr std::size_t messageWidth = 90;
 
 pid_t gamePid = 0;
 
@@ -27,24 +30,38 @@ void endWithTheGame() {
     if (getppid() != gamePid) _exit(1);
 }
 
-/// As designed on an ordinary display, in proportion on a very large one, and never more than fits.
-glm::ivec2 openingSize() {
-    SDL_Rect desktop;
-    if (SDL_GetDisplayUsableBounds(0, &desktop) != 0) return designedSize;
-    const Vec2 room = Vec2(desktop.w, desktop.h) / Vec2(designedSize);
-    const float fits = std::min(room.x, room.y);
-    return Vec2(designedSize) * std::max(std::min(fits, 1.0f), fits * 2 / 3);
+/// Made smaller in proportion until it fits into the room, but never below the smallest size.
+glm::ivec2 shrunkToFit(Vec2 size, Vec2 room) {
+    const float scale = std::min({room.x / size.x, room.y / size.y, 1.0f});
+    return glm::max(glm::ivec2(glm::round(size * scale)), smallestSize);
 }
 
-SdlOwner<SDL_Window> openWindow(const std::string& title) {
+/// The screen, and what the desktop's bars leave of it, in points; none when there is no telling.
+std::optional<std::pair<glm::ivec2, glm::ivec2>> screenAndUsable() {
+    SDL_Rect screen, usable;
+    if (SDL_GetDisplayBounds(0, &screen) != 0 || SDL_GetDisplayUsableBounds(0, &usable) != 0) return std::nullopt;
+    return std::pair{glm::ivec2(screen.w, screen.h), glm::ivec2(usable.w, usable.h)};
+}
+
+/// The last shape, made smaller where it no longer fits the screen; without one, the screen's shape.
+Window::Shape openingShape(const std::optional<Window::Shape>& last) {
+    const std::optional<glm::ivec2> lastSize = last ? std::optional(last->size) : std::nullopt;
+    const auto screen = screenAndUsable();
+    return {screen ? openingSize(screen->first, screen->second, lastSize) : lastSize.value_or(designedSize),
+            last && last->isFullScreen};
+}
+
+SdlOwner<SDL_Window> openWindow(const std::string& title, const Window::Shape& shape) {
     // Without a display SDL falls back on a window that nobody can see or close.
     if (SDL_GetCurrentVideoDriver() == std::string_view("offscreen") && !SDL_GetHint(SDL_HINT_VIDEODRIVER))
         throw std::runtime_error("There is no display to open a window on");
 
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
-    const glm::ivec2 size = openingSize();
-    auto window = own(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
-                                       SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI),
+    // Out of the full screen, it has the size asked for.
+    const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
+                         (shape.isFullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    auto window = own(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, shape.size.x,
+                                       shape.size.y, flags),
                       "Cannot open a window");
     SDL_SetWindowMinimumSize(window.get(), smallestSize.x, smallestSize.y);
     return window;
@@ -53,7 +70,11 @@ SdlOwner<SDL_Window> openWindow(const std::string& title) {
 }  // namespace
 
 struct Window::Native {
-    explicit Native(const std::string& title) : window(openWindow(title)), graphics(makeWindowGraphics(*window)) {}
+    Native(const std::string& title, const std::optional<Shape>& last)
+        : opening(openingShape(last)),
+          window(openWindow(title, opening)),
+          graphics(makeWindowGraphics(*window)),
+          windowedSize(opening.size) {}
 
     bool has(SDL_WindowFlags flag) const { return (SDL_GetWindowFlags(window.get()) & flag) != 0; }
 
@@ -63,6 +84,10 @@ struct Window::Native {
             SDL_SetWindowFullscreen(window.get(), has(SDL_WINDOW_FULLSCREEN) ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
         if (event.type != SDL_WINDOWEVENT) return;
         switch (event.window.event) {
+            // Only the window system's word counts: leaving the full screen, SDL first reports the size it had there.
+            case SDL_WINDOWEVENT_RESIZED:
+                if (!has(SDL_WINDOW_FULLSCREEN)) windowedSize = {event.window.data1, event.window.data2};
+                return;
             case SDL_WINDOWEVENT_SHOWN:
             case SDL_WINDOWEVENT_EXPOSED:
             case SDL_WINDOWEVENT_SIZE_CHANGED:
@@ -79,14 +104,19 @@ struct Window::Native {
     }
 
     SdlVideo video;
+    /// As it opened.
+    Shape opening;
     SdlOwner<SDL_Window> window;
     std::unique_ptr<Graphics> graphics;
     SdlInput input;
     Events events;
     bool lost = false;
+    /// Its size out of the full screen, where it has been or will go.
+    glm::ivec2 windowedSize;
 };
 
-Window::Window(const std::string& title) : native_(std::make_unique<Native>(title)) {}
+Window::Window(const std::string& title, const std::optional<Shape>& last)
+    : native_(std::make_unique<Native>(title, last)) {}
 
 Window::~Window() = default;
 
@@ -95,7 +125,9 @@ void Window::showFailure(const std::string& title, const std::string& message) {
         gamePid = getpid();
         pthread_atfork(nullptr, nullptr, endWithTheGame);
     }
-    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), message.c_str(), nullptr);
+    // A box as wide as its longest line, such as one holding a long path, can be wider than the display can make a
+    // window, and then it fails without a word.
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), wrapLines(message, messageWidth).c_str(), nullptr);
 }
 
 Graphics& Window::graphics() {
@@ -118,6 +150,10 @@ bool Window::isMinimised() const {
 
 bool Window::isFullScreen() const {
     return native_->has(SDL_WINDOW_FULLSCREEN);
+}
+
+Window::Shape Window::shape() const {
+    return {native_->windowedSize, isFullScreen()};
 }
 
 void Window::setIcon(const Bitmap& icon) {
@@ -145,6 +181,15 @@ const Window::Events& Window::poll() {
 bool Window::awaitEvent(std::chrono::steady_clock::time_point deadline) {
     const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
     return left.count() > 0 && SDL_WaitEventTimeout(nullptr, static_cast<int>(left.count())) == 1;
+}
+
+glm::ivec2 openingSize(glm::ivec2 screen, glm::ivec2 usable, std::optional<glm::ivec2> last) {
+    const Vec2 room = glm::max(usable, smallestSize);
+    if (last && last->x > 0 && last->y > 0) return shrunkToFit(*last, room);
+    const float height = designedSize.y;
+    const Vec2 shaped{height * static_cast<float>(screen.x) / static_cast<float>(std::max(screen.y, 1)), height};
+    const float fits = std::min(room.x / shaped.x, room.y / shaped.y);
+    return shrunkToFit(shaped * std::max(std::min(fits, 1.0f), fits * 2 / 3), room);
 }
 
 }  // namespace ember

@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -27,8 +28,16 @@ public:
         bool exposed = false;
     };
 
-    /// Throws when there is no display or no OpenGL.
-    explicit Window(const std::string& title);
+    /// How the window stands, so that the next start can open it so again.
+    struct Shape {
+        /// In points, as it is out of the full screen.
+        glm::ivec2 size{0};
+        bool isFullScreen = false;
+    };
+
+    /// Opens as the `last` shape where it still fits the screen, and otherwise fitted to the screen. Throws when there
+    /// is no display or no OpenGL.
+    explicit Window(const std::string& title, const std::optional<Shape>& last = {});
     ~Window();
 
     /// Tells the player of a failure and waits until it is read. Needs no window; without a display it does nothing.
@@ -39,6 +48,7 @@ public:
     Vec2 pixelSize() const;
     bool isMinimised() const;
     bool isFullScreen() const;
+    Shape shape() const;
     void setIcon(const Bitmap& icon);
     bool hasAccelerometer() const;
     void keepDisplayAwake(bool awake);
@@ -52,5 +62,10 @@ private:
     struct Native;
     std::unique_ptr<Native> native_;
 };
+
+/// The size in points at which the window opens on a screen of `screen` points, of which the desktop's own bars leave
+/// `usable`. It is the `last` size, made smaller in proportion where it no longer fits; without one, the screen's
+/// shape, as large as designed on an ordinary screen and in proportion on a very large one, never more than fits.
+glm::ivec2 openingSize(glm::ivec2 screen, glm::ivec2 usable, std::optional<glm::ivec2> last = {});
 
 }  // namespace ember

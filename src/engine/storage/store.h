@@ -51,6 +51,11 @@ public:
     /// In alphabetical order.
     std::vector<std::string> keys() const;
 
+    /// Whether the key holds a text, rather than an integer.
+    bool isText(std::string_view key) const;
+    /// The value of either kind as a text, as another program would show it; empty for an absent key.
+    std::string asText(std::string_view key) const;
+
     /// A key that is absent, or holds the other kind of value, gives the fallback.
     std::string getString(std::string_view key, std::string_view fallback = {}) const;
     int getInt(std::string_view key, int fallback = 0) const;
@@ -64,6 +69,11 @@ public:
     /// succeeds again) and answers false: the game goes on with them in memory, and the next flush tries again.
     bool flush();
 
+    /// While flushes fail: why the last one did, as the file's library puts it. Empty once one has succeeded.
+    const std::string& refusal() const { return refusal_; }
+    /// Empty for a store in memory.
+    const std::filesystem::path& file() const { return file_; }
+
 private:
     class Database;
     using Value = std::variant<std::string, int>;
@@ -76,11 +86,12 @@ private:
     template <class T>
     const T* find(std::string_view key) const;
 
+    std::filesystem::path file_;
     std::unique_ptr<Database> database_;
     Entries entries_;
     Keys changed_;
     int openBatches_ = 0;
-    bool isRefusing_ = false;
+    std::string refusal_;
 };
 
 inline Store& store() {

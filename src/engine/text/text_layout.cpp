@@ -56,7 +56,29 @@ bool takeTag(std::string_view& text, std::optional<Color>& color) {
     return true;
 }
 
-std::vector<Character> decode(std::string_view text, Weight weight) {
+bool isShownDigit(const Character& character) {
+    return character.code >= shownZero && character.code <= shownZero + 9;
+}
+
+/// Arabic-script digits have a decimal separator of their own. It stands for the one point of a number, and not for
+/// those that divide a version or a date into parts.
+void showDecimalSeparators(std::vector<Character>& characters, Weight weight) {
+    const auto joinsDigits = [&](std::size_t i) {
+        return characters[i].code == '.' && i > 0 && i + 1 < characters.size() && isShownDigit(characters[i - 1]) &&
+               isShownDigit(characters[i + 1]);
+    };
+    for (std::size_t start = 0; start < characters.size();) {
+        std::size_t end = start, point = 0, points = 0;
+        while (end < characters.size() && (isShownDigit(characters[end]) || joinsDigits(end))) {
+            if (characters[end].code == '.') point = end, ++points;
+            ++end;
+        }
+        if (points == 1) characters[point] = {U'\u066B', characters[point].color, fonts().advance(U'\u066B', weight)};
+        start = std::max(end, start + 1);
+    }
+}
+
+std::vector<Character> decode(std::string_view text, const TextStyle& style) {
     std::vector<Character> characters;
     std::optional<Color> color;
     while (!text.empty()) {
@@ -67,15 +89,10 @@ std::vector<Character> decode(std::string_view text, Weight weight) {
         text.remove_prefix(length);
         if (code != '\n' && (u_iscntrl(code) || u_hasBinaryProperty(code, UCHAR_DEFAULT_IGNORABLE_CODE_POINT)))
             continue;
-        const char32_t character = shown(static_cast<char32_t>(code));
-        characters.push_back({character, color, fonts().advance(character, weight)});
+        const char32_t character = style.asWritten ? static_cast<char32_t>(code) : shown(static_cast<char32_t>(code));
+        characters.push_back({character, color, fonts().advance(character, style.weight)});
     }
-    // Arabic-script digits have a decimal separator of their own.
-    for (std::size_t i = 1; shownZero != U'0' && i + 1 < characters.size(); ++i) {
-        const auto isDigit = [](const Character& each) { return each.code >= shownZero && each.code <= shownZero + 9; };
-        if (characters[i].code == '.' && isDigit(characters[i - 1]) && isDigit(characters[i + 1]))
-            characters[i] = {U'\u066B', characters[i].color, fonts().advance(U'\u066B', weight)};
-    }
+    if (shownZero != U'0' && !style.asWritten) showDecimalSeparators(characters, style.weight);
     return characters;
 }
 
@@ -156,7 +173,7 @@ char32_t shownDigits() {
 }
 
 TextLayout layOutText(std::string_view text, const TextStyle& style, Rect box) {
-    const std::vector<Character> characters = decode(text, style.weight);
+    const std::vector<Character> characters = decode(text, style);
     const float smallest = style.size * std::clamp(style.shrinksTo, 0.1f, 1.0f);
     const bool rightToLeft = isRightToLeft(characters);
     const float lineSpacing = style.lineSpacing * (rightToLeft && style.wraps ? arabicLeading : 1);

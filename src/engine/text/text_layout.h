@@ -26,6 +26,9 @@ struct TextStyle {
     float shrinksTo = 0.5f;
     /// From one baseline to the next, as a multiple of the size.
     float lineSpacing = 1.2f;
+    /// Shows digits and points as they are written, in whatever language: for a file's path, a version, a date in the
+    /// culture's form and other text that is not one of the game's numbers.
+    bool asWritten = false;
 
     bool operator==(const TextStyle&) const = default;
 };
@@ -50,9 +53,10 @@ struct TextLayout {
 };
 
 /// Texts show every digit, whether written 0 to 9, as Arabic-Indic or as Persian digits, as the digit of one set: the
-/// one that begins with `zero`, such as U'0', U'\u0660' (Arabic-Indic) or U'\u06F0' (Persian); with the latter two, a
-/// point between digits is shown as the Arabic decimal separator. U'0' until set; a label that is already laid out
-/// keeps its digits until it changes.
+/// one that begins with `zero`, such as U'0', U'\u0660' (Arabic-Indic) or U'\u06F0' (Persian); with the latter two, the
+/// point of a decimal number, such as 0.5, is shown as the Arabic decimal separator, and the points of 1.0.3 stay.
+/// A text styled `asWritten` keeps its own digits. U'0' until set; a label that is already laid out keeps its digits
+/// until it changes.
 void setShownDigits(char32_t zero);
 char32_t shownDigits();
 

@@ -3,6 +3,7 @@
 #include "core/data_level.h"
 #include "core/data_manager.h"
 #include "core/managers.h"
+#include "engine/base/numbers.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/scene.h"
 #include "level/enemies/progress_bar_health.h"
@@ -134,7 +135,7 @@ void UnitEnemy::dropStrikeBonus() {
     } else {
         strikes.CreateStrikeBonus(StrikeBonusName, object().position());
     }
-    ++strikes.WeaponBonusCount;
+    strikes.WeaponBonusCount = saturatingAdd(strikes.WeaponBonusCount, 1);
     StrikeBonusName.clear();
 }
 

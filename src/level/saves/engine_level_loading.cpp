@@ -1,3 +1,6 @@
+#include <functional>
+#include <map>
+
 #include "core/data_manager.h"
 #include "core/managers.h"
 #include "engine/format/parse.h"
@@ -36,13 +39,72 @@ bool knowsTower(const std::string& name) {
     return towers.Dictionary_TowerData.contains(name) && towers.Dictionary_TowerTemplate.contains(name);
 }
 
-/// Only a tower made from the template can tell.
-bool towerHasBody(const std::string& name) {
-    const Tower& sample = Managers::engineTower->createTower(name, {});
-    sample.object().setActive(false);
-    sample.object().destroy();
-    return static_cast<bool>(sample.spriteTower);
+void discard(Object& object) {
+    object.setActive(false);
+    object.destroy();
 }
+
+/// Outside the stock, as for what was in flight. Null for a kind that is not aimed, which is gone before it starts.
+AimedStrike* outsideTheStock(const std::string& name) {
+    Object& object = instantiate(lookUp(Managers::engineStrike->Dictionary_StrikeTemplate, name));
+    auto* strike = object.find<AimedStrike>();
+    if (strike)
+        strike->StrikeName = name;
+    else
+        discard(object);
+    return strike;
+}
+
+/// What only a tower or a strike made from its template can tell. The samples never act: they are gone before the
+/// level's next step.
+class Samples {
+public:
+    bool towerHasBody(const std::string& name) { return towerOf(name).hasBody; }
+
+    bool isAimed(const std::string& name) { return strikeOf(name).isAimed; }
+
+    std::optional<float> valueOf(const std::string& kind, int level, const ValueKey& key) {
+        if (knowsTower(kind)) return towerOf(kind).values.find(key);
+        if (!knowsStrikeKind(kind)) return std::nullopt;
+        OfStrike& strike = strikeOf(kind);
+        if (!strike.isAimed) return std::nullopt;
+        auto charged = strike.valuesAt.find(level);
+        if (charged == strike.valuesAt.end()) {
+            AimedStrike* sample = outsideTheStock(kind);
+            charged = strike.valuesAt.emplace(level, sample->valuesAt(level)).first;
+            discard(sample->object());
+        }
+        return charged->second.find(key);
+    }
+
+private:
+    struct OfTower {
+        bool hasBody = false;
+        ValueDictionary values;
+    };
+    struct OfStrike {
+        bool isAimed = false;
+        std::map<int, ValueDictionary> valuesAt;
+    };
+
+    OfTower& towerOf(const std::string& name) {
+        if (auto* known = findIn(towers_, name)) return *known;
+        Tower& sample = Managers::engineTower->createTower(name, {});
+        sample.readValues();
+        discard(sample.object());
+        return towers_[name] = {static_cast<bool>(sample.spriteTower), sample.Dictionary_DefaultValue};
+    }
+
+    OfStrike& strikeOf(const std::string& name) {
+        if (auto* known = findIn(strikes_, name)) return *known;
+        AimedStrike* sample = outsideTheStock(name);
+        if (sample) discard(sample->object());
+        return strikes_[name] = {sample != nullptr, {}};
+    }
+
+    OrderedMap<std::string, OfTower> towers_;
+    OrderedMap<std::string, OfStrike> strikes_;
+};
 
 void restore(const SavedWave::StrikeButton& saved) {
     EngineStrike& strikes = *Managers::engineStrike;
@@ -58,23 +120,12 @@ void restore(const SavedWave::StrikeButton& saved) {
     if (!saved.held.empty()) strikes.UpdateUI(saved.name);
 }
 
-/// Outside the stock, for what was in flight. Null for a kind that is not aimed.
-AimedStrike* strikeOutsideTheStock(const std::string& name) {
-    Object& object = instantiate(lookUp(Managers::engineStrike->Dictionary_StrikeTemplate, name));
-    auto* strike = object.find<AimedStrike>();
-    if (strike)
-        strike->StrikeName = name;
-    else
-        object.destroy();
-    return strike;
-}
-
 void restore(const std::variant<SavedWave::FlyingStrike, SavedWave::DroppedWeapon>& saved) {
     if (const auto* flight = std::get_if<SavedWave::FlyingStrike>(&saved)) {
-        if (AimedStrike* strike = strikeOutsideTheStock(flight->name)) strike->takeUpFlight(*flight);
+        if (AimedStrike* strike = outsideTheStock(flight->name)) strike->takeUpFlight(*flight);
     } else {
         const auto& weapon = std::get<SavedWave::DroppedWeapon>(saved);
-        if (AimedStrike* strike = strikeOutsideTheStock(weapon.strike)) strike->takeUpWeapon(weapon);
+        if (AimedStrike* strike = outsideTheStock(weapon.strike)) strike->takeUpWeapon(weapon);
     }
 }
 
@@ -93,6 +144,7 @@ void restore(const SavedWave::PlacedTower& saved) {
         tower.VirtualAngle = saved.turretAngle.value();
         tower.gTower->setAngle(tower.VirtualAngle);
     }
+    tower.StatusUpgrade = saved.upgradeStatus.value_or(UPGRADE_STATUS::FREE);
     tower.isLoadedGame = true;
     tower.isHellFireDueAtFirstStep = saved.hellFireStatus == HELLFIRE_STATUS::RELOADING && saved.hellFireTimeLeft <= 0;
     tower.Init();
@@ -124,27 +176,37 @@ bool EngineLevel::LoadGame(const std::string& LevelName, int waveNumber) {
     if (!data.isSoundStoreRecord(key)) return refuseSavedWave(key, waveNumber, "it does not match its digest");
     const std::string document = data.LoadStoreRecord(key, "");
 
-    SavedWave saved;
     try {
         if (SaveGameXml::ownerOf(document) != SavedWave::Owner{LevelName, SelectedDifficulty}) {
             data.DeleteStoreRecord(key);
             return false;
         }
-        saved = SaveGameXml::read(document, {AllWaves, knowsStrike, knowsTower, towerHasBody, knowsStrikeKind});
+        Samples samples;
+        const SavedWave saved =
+            SaveGameXml::read(document, {.waveCount = AllWaves,
+                                         .knowsStrike = knowsStrike,
+                                         .knowsTower = knowsTower,
+                                         .towerHasBody = std::bind_front(&Samples::towerHasBody, &samples),
+                                         .knowsStrikeKind = knowsStrikeKind,
+                                         .isAimed = std::bind_front(&Samples::isAimed, &samples),
+                                         .valueOf = std::bind_front(&Samples::valueOf, &samples)});
+        restore(saved);
     } catch (const std::exception& error) {
         return refuseSavedWave(key, waveNumber, error.what());
     }
+    return true;
+}
 
+void EngineLevel::restore(const SavedWave& saved) {
     restoreCounters(saved);
-    for (const auto& strike : saved.strikes) restore(strike);
-    for (const auto& tower : saved.towers) restore(tower);
-    for (const auto& thing : saved.inFlight) restore(thing);
+    for (const auto& strike : saved.strikes) ember::restore(strike);
+    for (const auto& tower : saved.towers) ember::restore(tower);
+    for (const auto& thing : saved.inFlight) ember::restore(thing);
     for (const auto& speeds : saved.spawners)
         if (const auto* spawner = findIn(_DictionaryWaveGeneratorList, speeds.road); spawner && *spawner) {
             (*spawner)->VelosityMin = speeds.slowest;
             (*spawner)->VelosityMax = speeds.fastest;
         }
-    return true;
 }
 
 bool EngineLevel::refuseSavedWave(const std::string& key, int waveNumber, std::string_view why) {

@@ -51,7 +51,8 @@ SavedWave::PlacedTower capture(const Tower& tower) {
         .hellFireBurnLeft = tower.StatusHellFire == HELLFIRE_STATUS::FIRE
                                 ? std::optional(tower.ReloadHellFireTimeLeftAction)
                                 : std::nullopt,
-        .hellFireStatus = tower.StatusHellFire};
+        .hellFireStatus = tower.StatusHellFire,
+        .upgradeStatus = tower.status == UnitStatus::Upgrade ? std::optional(tower.StatusUpgrade) : std::nullopt};
     if (const auto* volleys = dynamic_cast<const VolleyTower*>(&tower)) {
         saved.volleyShotsLeft = volleys->volley().shotsLeft;
         saved.volleyFirePoint = volleys->volley().nextFirePoint;

@@ -14,6 +14,8 @@
 
 namespace ember {
 
+class ValueKey;
+
 /// A level at the start of a wave, with no enemy on the map, as plain data. Times are in seconds.
 struct SavedWave {
     /// Whose save it is.
@@ -62,6 +64,9 @@ struct SavedWave {
         std::optional<float> hellFireBurnLeft;
         /// Absent from older saves, whose towers with no recharge left come back with their hell-fire ready.
         std::optional<HELLFIRE_STATUS> hellFireStatus;
+        /// Only while it builds or upgrades: whether that has yet to start, runs, or ends at the next step. Absent from
+        /// older saves, where the time left tells the first two.
+        std::optional<UPGRADE_STATUS> upgradeStatus;
         /// Only for a tower that fires in volleys: the shots left of the volley, and the fire point of the next. Absent
         /// from older saves, whose towers begin a new volley.
         std::optional<int> volleyShotsLeft, volleyFirePoint;
@@ -179,6 +184,11 @@ struct Reader {
     std::function<bool(const std::string&)> knowsStrike, knowsTower, towerHasBody;
     /// Whether the level can make a strike of that name, as for one in flight; by default, when it has its button.
     std::function<bool(const std::string&)> knowsStrikeKind = {};
+    /// Whether a strike of a kind that the level knows is aimed at the map, and so can be in the air; by default, yes.
+    std::function<bool(const std::string&)> isAimed = {};
+    /// A value of a tower or strike kind's own at a stage or charge, which bounds a number of the save; none when the
+    /// kind has no such value, or by default.
+    std::function<std::optional<float>(const std::string& kind, int level, const ValueKey& key)> valueOf = {};
 };
 
 std::string write(const SavedWave& saved);

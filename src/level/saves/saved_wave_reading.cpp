@@ -9,6 +9,7 @@
 #include "engine/format/enum_names.h"
 #include "engine/format/parse.h"
 #include "engine/format/xml.h"
+#include "engine/scene/game_time.h"
 #include "level/saves/saved_wave.h"
 #include "level/saves/saved_wave_fields.h"
 
@@ -119,6 +120,84 @@ SavedWave::StrikeButton readStrike(pugi::xml_node element) {
     return strike;
 }
 
+/// The kind whose values bound the record's numbers, and the charge or stage at which it has them.
+std::pair<const std::string&, int> kindOf(const SavedWave::FlyingStrike& strike) {
+    return {strike.name, strike.chargeLevel};
+}
+std::pair<const std::string&, int> kindOf(const SavedWave::DroppedWeapon& weapon) {
+    return {weapon.strike, weapon.chargeLevel};
+}
+std::pair<const std::string&, int> kindOf(const SavedWave::PlacedTower& tower) {
+    return {tower.name, tower.stage};
+}
+std::pair<const std::string&, int> kindOf(const SavedWave::SpawnerSpeeds& spawner) {
+    return {spawner.road, 0};
+}
+
+template <class>
+constexpr bool isOptional = false;
+template <class Value>
+constexpr bool isOptional<std::optional<Value>> = true;
+template <class>
+constexpr bool isOptionalEnum = false;
+template <class Value>
+constexpr bool isOptionalEnum<std::optional<Value>> = std::is_enum_v<Value>;
+
+/// How big a number is, for its bounds.
+double sizeOf(double number) {
+    return number;
+}
+double sizeOf(Vec2 point) {
+    return length(point);
+}
+
+/// Fills in what the record's kind is known by first, and then, for the kind, the numbers that it bounds.
+template <class Record, std::size_t count>
+void readFields(const Attributes& attributes, const std::array<saved_fields::Field<Record>, count>& fields,
+                const SaveGameXml::Reader& reader, Record& record) {
+    using saved_fields::Field;
+    const auto readOne = [&](const Field<Record>& field, auto Record::*member) {
+        using Value = std::remove_cvref_t<decltype(record.*member)>;
+        const char* name = field.name;
+        if constexpr (std::is_same_v<Value, std::string>) {
+            record.*member = attributes.text(name);
+        } else if constexpr (isOptionalEnum<Value>) {
+            if (attributes.has(name)) record.*member = toEnum<typename Value::value_type>(attributes.text(name));
+        } else {
+            const auto read = [&]<class Number>(Number& number) {
+                if constexpr (std::is_same_v<Number, int>)
+                    number = attributes.integer(name);
+                else if constexpr (std::is_same_v<Number, float>)
+                    number = attributes.number(name);
+                else
+                    number = attributes.point(name);
+                attributes.expect(field.range.holds(sizeOf(number)), name);
+                const auto [kind, level] = kindOf(record);
+                for (const ValueKey* key : field.ceiling)
+                    if (const auto most = key && reader.valueOf ? reader.valueOf(kind, level, *key) : std::nullopt)
+                        attributes.expect(sizeOf(number) <= std::max(*most, GameTime::fixedStep), name);
+            };
+            if constexpr (isOptional<Value>) {
+                const bool isThere = attributes.has(name) || attributes.has((std::string(name) + ".x").c_str());
+                if (isThere) read((record.*member).emplace());
+            } else {
+                read(record.*member);
+            }
+        }
+    };
+    // The kind's name and charge come first in every table, so that the numbers after them can be bounded by them.
+    for (const Field<Record>& field : fields)
+        std::visit([&](auto Record::*member) { readOne(field, member); }, field.member);
+}
+
+template <class Record, std::size_t count>
+Record readFields(const Attributes& attributes, const std::array<saved_fields::Field<Record>, count>& fields,
+                  const SaveGameXml::Reader& reader) {
+    Record record;
+    readFields(attributes, fields, reader, record);
+    return record;
+}
+
 SavedWave::PlacedTower readTower(const Attributes& attributes, const SaveGameXml::Reader& reader) {
     SavedWave::PlacedTower tower;
     tower.name = attributes.text("name");
@@ -140,47 +219,25 @@ SavedWave::PlacedTower readTower(const Attributes& attributes, const SaveGameXml
     for (const std::string_view name : split(priorities, ' '))
         tower.priorities.push_back(name.empty() ? std::nullopt : std::optional(toEnum<SEARCH_TARGET_PRIMARY>(name)));
 
-    if (attributes.has("angleVelosity")) tower.turnSpeed = attributes.number("angleVelosity");
-    if (attributes.has("ReloadHellFireTimeLeftAction"))
-        tower.hellFireBurnLeft = attributes.number("ReloadHellFireTimeLeftAction");
-    if (attributes.has("countShots")) tower.volleyShotsLeft = attributes.integer("countShots", 0);
-    if (attributes.has("indexFirePoint")) tower.volleyFirePoint = attributes.integer("indexFirePoint", 0);
-    if (attributes.has("countAllMissle")) tower.shotsFired = attributes.integer("countAllMissle", 0);
-    if (attributes.has("offsetMissleVector.x")) tower.weaveAxis = attributes.point("offsetMissleVector");
-    if (attributes.has("StatusHellFire"))
-        tower.hellFireStatus = toEnum<HELLFIRE_STATUS>(attributes.text("StatusHellFire"));
     if (attributes.has("Mount.eulerAngles")) tower.mountAngle = attributes.number("Mount.eulerAngles");
     if (attributes.has("angle") || reader.towerHasBody(tower.name)) tower.turretAngle = attributes.number("angle");
-    // Only while it agrees with "angle", which a hand that knows nothing of it may have changed.
-    if (tower.turretAngle && attributes.has("VirtualAngle")) {
-        const float exact = attributes.number("VirtualAngle");
-        if (wrapAngle(exact) == *tower.turretAngle) tower.exactTurretAngle = exact;
+
+    readFields(attributes, saved_fields::towerFields, reader, tower);
+    if (const auto stood = tower.upgradeStatus) {
+        // An upgrade yet to start has no time yet, and one that ends has none left.
+        attributes.expect(isUpgrading && stood != UPGRADE_STATUS::FREE &&
+                              (stood == UPGRADE_STATUS::PROCESS || tower.upgradeTimeLeft == 0),
+                          "StatusUpgrade");
     }
+    // Only while it agrees with "angle", which a hand that knows nothing of it may have changed.
+    if (tower.exactTurretAngle && !(tower.turretAngle && wrapAngle(*tower.exactTurretAngle) == *tower.turretAngle))
+        tower.exactTurretAngle.reset();
     return tower;
 }
 
-template <class Record, std::size_t count>
-Record readFields(const Attributes& attributes, const std::array<saved_fields::Field<Record>, count>& fields) {
-    Record record;
-    for (const auto& [name, member, most] : fields)
-        std::visit(
-            [&, name = name, most = most]<class Value>(Value Record::*field) {
-                if constexpr (std::is_same_v<Value, std::string>)
-                    record.*field = attributes.text(name);
-                else if constexpr (std::is_same_v<Value, int>)
-                    record.*field = attributes.integer(name, 0, most);
-                else if constexpr (std::is_same_v<Value, float>)
-                    record.*field = attributes.number(name);
-                else
-                    record.*field = attributes.point(name);
-            },
-            member);
-    return record;
-}
-
-SavedWave::FlyingStrike readFlight(const Attributes& attributes) {
+SavedWave::FlyingStrike readFlight(const Attributes& attributes, const SaveGameXml::Reader& reader) {
     using Stage = SavedWave::FlyingStrike::Stage;
-    auto strike = readFields(attributes, saved_fields::flightFields);
+    auto strike = readFields(attributes, saved_fields::flightFields, reader);
     strike.stage = static_cast<Stage>(attributes.integer("stage", 0, static_cast<int>(Stage::Leaving)));
     return strike;
 }
@@ -203,16 +260,20 @@ SavedWave SaveGameXml::read(std::string_view text, const Reader& reader) {
     constexpr std::array<std::string_view, 2> inFlight{"flight", "weapon"};
     for (const pugi::xml_node element : elementsNamed(document, inFlight)) {
         const Attributes attributes(element);
-        if (std::string_view(element.name()) == inFlight[0]) {
-            if (knowsStrikeKind(attributes.text("name"))) saved.inFlight.emplace_back(readFlight(attributes));
-        } else if (knowsStrikeKind(attributes.text("strike"))) {
-            saved.inFlight.emplace_back(readFields(attributes, saved_fields::weaponFields));
-        }
+        const bool isFlight = std::string_view(element.name()) == inFlight[0];
+        const char* kind = isFlight ? "name" : "strike";
+        if (!knowsStrikeKind(attributes.text(kind))) continue;
+        // Only a strike that is aimed at the map is ever in the air.
+        attributes.expect(!reader.isAimed || reader.isAimed(attributes.text(kind)), kind);
+        if (isFlight)
+            saved.inFlight.emplace_back(readFlight(attributes, reader));
+        else
+            saved.inFlight.emplace_back(readFields(attributes, saved_fields::weaponFields, reader));
     }
     for (const pugi::xml_node element : elementsNamed(document, "spawner")) {
         const Attributes attributes(element);
-        saved.spawners.push_back(
-            {attributes.text("road"), attributes.number("VelosityMin"), attributes.number("VelosityMax")});
+        const auto& speeds = saved.spawners.emplace_back(readFields(attributes, saved_fields::spawnerFields, reader));
+        attributes.expect(speeds.slowest <= speeds.fastest, "VelosityMin");
     }
     return saved;
 }

@@ -23,6 +23,10 @@ public:
         set(name + ".x", point.x);
         set(name + ".y", point.y);
     }
+    void set(const char* name, Vec2 point) { set(std::string(name), point); }
+    template <class Enumeration>
+    requires std::is_enum_v<Enumeration>
+    void set(const char* name, Enumeration value) { set(name, std::string(enumName(value))); }
     void set(const char* name, std::same_as<bool> auto flag) { set(name, formatBool(flag)); }
     template <class T>
     void set(const char* name, const std::optional<T>& value) {
@@ -79,6 +83,12 @@ std::string priorityList(const SavedWave::PlacedTower& tower) {
     return std::string(trimmed(list));
 }
 
+template <class Record, std::size_t count>
+void writeFields(Element element, const Record& record, const std::array<saved_fields::Field<Record>, count>& fields) {
+    for (const auto& field : fields)
+        std::visit([&](auto Record::*member) { element.set(field.name, record.*member); }, field.member);
+}
+
 void writeTower(Element element, const SavedWave::PlacedTower& tower) {
     element.set("name", tower.name);
     element.set("status", enumName(tower.status));
@@ -94,30 +104,7 @@ void writeTower(Element element, const SavedWave::PlacedTower& tower) {
     element.set("Mount.eulerAngles", tower.mountAngle);
     element.set("angle", tower.turretAngle);
     element.set("autohellfire", tower.autoHellFire);
-    element.set("angleVelosity", tower.turnSpeed);
-    element.set("VirtualAngle", tower.exactTurretAngle);
-    element.set("ReloadHellFireTimeLeftAction", tower.hellFireBurnLeft);
-    if (tower.hellFireStatus) element.set("StatusHellFire", enumName(*tower.hellFireStatus));
-    element.set("countShots", tower.volleyShotsLeft);
-    element.set("indexFirePoint", tower.volleyFirePoint);
-    element.set("countAllMissle", tower.shotsFired);
-    if (tower.weaveAxis) {
-        element.set("offsetMissleVector.x", tower.weaveAxis->x);
-        element.set("offsetMissleVector.y", tower.weaveAxis->y);
-    }
-}
-
-template <class Record, std::size_t count>
-void writeFields(Element element, const Record& record, const std::array<saved_fields::Field<Record>, count>& fields) {
-    for (const auto& field : fields)
-        std::visit(
-            [&]<class Value>(Value Record::*member) {
-                if constexpr (std::is_same_v<Value, Vec2>)
-                    element.set(std::string(field.name), record.*member);
-                else
-                    element.set(field.name, record.*member);
-            },
-            field.member);
+    writeFields(element, tower, saved_fields::towerFields);
 }
 
 void writeFlight(Element element, const SavedWave::FlyingStrike& strike) {
@@ -140,12 +127,8 @@ std::string SaveGameXml::write(const SavedWave& saved) {
         else
             writeFields({root.node, "weapon"}, std::get<SavedWave::DroppedWeapon>(thing), saved_fields::weaponFields);
     }
-    for (const auto& spawner : saved.spawners) {
-        Element element(root.node, "spawner");
-        element.set("road", spawner.road);
-        element.set("VelosityMin", spawner.slowest);
-        element.set("VelosityMax", spawner.fastest);
-    }
+    for (const auto& spawner : saved.spawners)
+        writeFields({root.node, "spawner"}, spawner, saved_fields::spawnerFields);
     return writeXml(document);
 }
 

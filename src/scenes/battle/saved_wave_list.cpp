@@ -33,7 +33,7 @@ void buildRow(Object& cell) {
     row.LabelTop = addLabel(load.object, "Label_Lives", Layout::at(anchor::topRight, {-14, -7}, {124, 24}),
                             figure.sized(18).aligned(Align::Right));
     row.LabelBottom = addLabel(load.object, "Label_Date", Layout::at(anchor::bottomRight, {-14, 10}, {124, 22}),
-                               note.aligned(Align::Right));
+                               note.aligned(Align::Right).asWritten());
 
     const Layout corner = Layout::between(anchor::bottomRight, anchor::topRight, {-52, 0, 0, 0});
     row.ButtonClickOptions = bind(addButton(cell, "Button_DeleteWave", corner, {Face::Steel, "icons/delete", 0}));

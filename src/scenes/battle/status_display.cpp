@@ -117,7 +117,7 @@ void addStatusDisplay(EngineLevel& level, Object& hud) {
     level.Panel_Up = topBar;
     addStatusBar(level, topBar);
     Object& clock = addImage(topBar, "Clock", bars::clock(), "ui/tag").object();
-    level.label_Time = addLabel(clock, "Label_Time", Layout::fill(Insets::sides(8, 2)), note);
+    level.label_Time = addLabel(clock, "Label_Time", Layout::fill(Insets::sides(8, 2)), note.asWritten());
 
     level.label_Info_Wave =
         addInfoLine(hud, "Label_Info_Wave", bars::layoutOf(bars::Movable::WaveInfo), caption.sized(20));

@@ -281,7 +281,7 @@ void buildMenuScene() {
     addPainting(canvas, "menu");
     addEmbers(canvas);
     skin::addLabel(canvas, "Version", Layout::at(anchor::bottomRight, {-16, 10}, {200, 24}),
-                   skin::note.aligned(Align::Right), systemInfo().version);
+                   skin::note.aligned(Align::Right).asWritten(), systemInfo().version);
     addMainPanel(menu, canvas);
     addOptionsPanel(menu, canvas);
     addGraphicsPanel(menu, canvas);

@@ -44,7 +44,7 @@ void addScoreRow(Object& table, int rank, const LocalAccount::Score& score) {
                    std::to_string(rank));
     skin::addLabel(row, "Points", Layout::between({0.1f, 0}, {0.58f, 1}),
                    skin::caption.tinted(color).aligned(Align::Right), groupedNumber(score.points));
-    skin::addLabel(row, "Date", Layout::between({0.62f, 0}, {1, 1}), skin::note.aligned(Align::Right),
+    skin::addLabel(row, "Date", Layout::between({0.62f, 0}, {1, 1}), skin::note.aligned(Align::Right).asWritten(),
                    shortDate(score.when, systemInfo().cultureName));
 }
 

@@ -119,6 +119,12 @@ StrikeWeapon& AimedStrike::createWeapon(const Template& recipe, Vec2 point, floa
     return weapon;
 }
 
+const ValueDictionary& AimedStrike::valuesAt(int chargeLevel) {
+    prepare();
+    UpgradeStrike(static_cast<float>(chargeLevel));
+    return Dictionary_CurrentValue;
+}
+
 void AimedStrike::chargeAs(int level) {
     prepare();
     UpgradeLevel = level;

@@ -35,6 +35,8 @@ public:
     virtual void takeUpFlight(const SavedWave::FlyingStrike& /*flight*/) { retire(); }
     /// Drops the weapon again as it stood, and is over.
     void takeUpWeapon(const SavedWave::DroppedWeapon& saved);
+    /// The values that it and what it drops have when launched at that charge.
+    const ValueDictionary& valuesAt(int chargeLevel);
 
 protected:
     // What the kinds add.

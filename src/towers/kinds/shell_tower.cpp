@@ -1,5 +1,7 @@
 #include "towers/kinds/shell_tower.h"
 
+#include <limits>
+
 #include "core/data_manager.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/scene.h"
@@ -32,7 +34,8 @@ Shell& ShellTower::loadShell(Pool<Shell>& pool, const Template& recipe, const Ob
     shell.VirtualAngle = heading;
     shell.TargetPoint = to;
     shell.Dictionary_CurrentValue = Dictionary_CurrentValue;
-    ++countAllMissle;
+    // Past the largest count it begins again at 0; the largest is odd, so the pairs of a tornado go on unbroken.
+    countAllMissle = countAllMissle < std::numeric_limits<int>::max() ? countAllMissle + 1 : 0;
     return shell;
 }
 

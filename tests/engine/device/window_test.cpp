@@ -77,5 +77,67 @@ TEST_F(WindowTest, KeysAndTheCloseButtonReachTheGame) {
     EXPECT_EQ(std::get<KeyChanged>(events.input[1]).key, Key::Escape) << "the device's back key";
 }
 
+TEST(WindowSize, OpensAsItWasLeftOrAtTheShapeOfTheScreen) {
+    struct Case {
+        glm::ivec2 screen, usable;
+        std::optional<glm::ivec2> last;
+        glm::ivec2 opens;
+    };
+    const Case cases[]{
+        {{1920, 1080}, {1920, 1040}, {}, {1280, 720}},
+        {{1024, 768}, {1024, 768}, {}, {960, 720}},
+        {{1600, 1200}, {1600, 1170}, {}, {1040, 780}},
+        {{2560, 1080}, {2560, 1080}, {}, {1707, 720}},
+        {{3840, 2160}, {3840, 2100}, {}, {2489, 1400}},
+        {{1080, 1920}, {1080, 1880}, {}, {705, 1253}},
+        // Smaller than it was left only where it no longer fits, and never below the smallest window.
+        {{1920, 1080}, {1920, 1040}, glm::ivec2(900, 700), {900, 700}},
+        {{1280, 720}, {1280, 690}, glm::ivec2(2560, 1440), {1227, 690}},
+        {{1280, 720}, {1280, 690}, glm::ivec2(100, 50), {640, 360}},
+        {{1920, 1080}, {1920, 1040}, glm::ivec2(0, 0), {1280, 720}},
+    };
+    const auto text = [](glm::ivec2 size) { return fmt::format("{}x{}", size.x, size.y); };
+    for (const Case& each : cases)
+        EXPECT_EQ(text(openingSize(each.screen, each.usable, each.last)), text(each.opens))
+            << text(each.screen) << (each.last ? " left at " + text(*each.last) : "");
+}
+
+TEST(WindowSize, KeepsItsSizeOutOfTheFullScreen) {
+    const OffscreenDisplay display;
+    const auto sized = [](SDL_WindowEventID what, int width, int height) {
+        SDL_Event event{};
+        event.type = SDL_WINDOWEVENT;
+        event.window.event = static_cast<Uint8>(what);
+        event.window.data1 = width;
+        event.window.data2 = height;
+        ASSERT_EQ(SDL_PushEvent(&event), 1) << SDL_GetError();
+    };
+    {
+        // That display is 1024x768.
+        Window fresh("Emberline");
+        EXPECT_EQ(fresh.pixelSize(), Vec2(960, 720));
+        sized(SDL_WINDOWEVENT_RESIZED, 800, 640);
+        fresh.poll();
+        EXPECT_EQ(fresh.shape().size, glm::ivec2(800, 640));
+    }
+    Window window("Emberline", Window::Shape{{900, 600}, true});
+    EXPECT_TRUE(window.isFullScreen());
+    sized(SDL_WINDOWEVENT_RESIZED, 1024, 768);
+    window.poll();
+    EXPECT_EQ(window.shape().size, glm::ivec2(900, 600));
+    EXPECT_TRUE(window.shape().isFullScreen);
+
+    // On the way out, SDL tells of the full screen's size before the window system tells of the window's.
+    SDL_Event f11{};
+    f11.type = SDL_KEYDOWN;
+    f11.key.keysym.sym = SDLK_F11;
+    ASSERT_EQ(SDL_PushEvent(&f11), 1);
+    window.poll();
+    sized(SDL_WINDOWEVENT_SIZE_CHANGED, 1024, 768);
+    window.poll();
+    EXPECT_FALSE(window.shape().isFullScreen);
+    EXPECT_EQ(window.shape().size, glm::ivec2(900, 600));
+}
+
 }  // namespace
 }  // namespace ember

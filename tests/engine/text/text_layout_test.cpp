@@ -68,13 +68,21 @@ TEST(TextLayout, AFontThatIsMissingIsNamedOnceAndTheOthersShowItsLetters) {
     EXPECT_TRUE(logWatch().takeErrors("Cannot read the font"));
 }
 
-TEST(TextLayout, ShowsEveryDigitInTheChosenSet) {
+TEST(TextLayout, ShowsEveryDigitInTheChosenSetAndTheDecimalSeparatorOnlyInADecimalNumber) {
     TestEngine game;
+    const auto shown = [](std::string_view text, const TextStyle& style = {}) {
+        return linesOf(layOutText(text, style, {{0, 0}, {900, 40}})).at(0);
+    };
     setShownDigits(U'\u06F0');
-    const TextLayout persian = layOutText("12 \u0663\u06F4 x 0.5.", {}, {{0, 0}, {500, 40}});
+    const std::u32string persian = shown("12 \u0663\u06F4 x 0.5.");
+    const std::u32string version = shown("1.0.3 07.03.2024 .5 5.");
+    const std::u32string technical = shown("level-07/waves.xml 1.0.3 0.5 \u06F1", {.asWritten = true});
     setShownDigits(U'0');
-    EXPECT_THAT(linesOf(persian), ElementsAre(U"\u06F1\u06F2\u06F3\u06F4x\u06F0\u066B\u06F5."));
-    EXPECT_THAT(linesOf(layOutText("\u06F1\u0662", {}, {{0, 0}, {500, 40}})), ElementsAre(U"12"));
+
+    EXPECT_EQ(persian, U"\u06F1\u06F2\u06F3\u06F4x\u06F0\u066B\u06F5.");
+    EXPECT_EQ(version, U"\u06F1.\u06F0.\u06F3\u06F0\u06F7.\u06F0\u06F3.\u06F2\u06F0\u06F2\u06F4.\u06F5\u06F5.");
+    EXPECT_EQ(technical, U"level-07/waves.xml1.0.30.5\u06F1");
+    EXPECT_EQ(shown("\u06F1\u0662 0.5"), U"120.5");
 }
 
 }  // namespace

@@ -324,6 +324,51 @@ TEST(Replay, WhatTheStrikesHaveInTheAirWhenAWaveIsSavedGoesOnAsInTheRecordedGame
     expectEachWaveReplayed(game, recorded, coinsAtTheStart, {2});
 }
 
+TEST(Replay, ATowerStillBeingBuiltWhenTheWaveIsCalledGoesOnFromWhereItsBuildStood) {
+    // Steps of the build left when the first wave is called, and then when the second is.
+    for (const int stepsLeft : {0, 1, 2, 10}) {
+        SCOPED_TRACE(fmt::format("{} steps left", stepsLeft));
+        BattleSetup setup = threeWavesOfTrucks();
+        setup.waves = {sending(1, "Truck"), sending(1, "Truck")};
+        TestBattle game(setup);
+        const int coinsAtTheStart = game.data().GetCoins();
+        TickStates recorded;
+        recorded.watch();
+        game.drag(game.centreOf("Panel_Down_Towers/TOWER_MACHINE_GUN"), game.onScreen({-10, 4}));
+        const Tower& gun = *Managers::engineTower->towers().front();
+        ASSERT_TRUE(game.waitUntil([&] {
+            return gun.StatusUpgrade == (stepsLeft ? UPGRADE_STATUS::PROCESS : UPGRADE_STATUS::END) &&
+                   gun.UpgradeTimeLeft <= static_cast<float>(stepsLeft) * GameTime::fixedStep + 1e-4f;
+        }));
+        game.callWave();
+        ASSERT_TRUE(playToTheEnd(game));
+        TickStates::stop();
+
+        expectEachWaveReplayed(game, recorded, coinsAtTheStart, {1});
+    }
+}
+
+TEST(Replay, ATurretStillTurningAfterATargetThatGetsPastTheBaseLetsGoOfItAtOnce) {
+    BattleSetup setup = threeWavesOfTrucks();
+    setup.waves = {sending(1, "Truck"), sending(1, "Truck")};
+    // Faster than the turret turns, close by.
+    setup.enemies = enemyItem("Truck", "<health>100000</health><velosity>10</velosity>");
+    TestBattle game(setup);
+    const int coinsAtTheStart = game.data().GetCoins();
+    TickStates recorded;
+    recorded.watch();
+    // Off the screen, and so put there by hand; the save of the second wave holds it.
+    game.build("TOWER_MACHINE_GUN", {29, 2.2f});
+    game.callWave();
+    ASSERT_TRUE(playOnUntil(
+        game, [&] { return game.level().CurrentWave == 2; }, 120));
+    EXPECT_EQ(game.level().GetHealth(), 19) << "the truck got through";
+    ASSERT_TRUE(playToTheEnd(game));
+    TickStates::stop();
+
+    expectEachWaveReplayed(game, recorded, coinsAtTheStart, {2});
+}
+
 TEST(Replay, TheShippedWaveOfTheFirstLevelLoadsAndReplays) {
     TestGame game;
     switchTesterModeOn(game.data());

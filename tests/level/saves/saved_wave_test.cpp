@@ -114,7 +114,10 @@ TEST(SavedWave, AnUpgradeAskedForInTheStepOfTheSaveStartsAtTheFirstStepOfTheLoad
 }
 
 TEST(SavedWave, ATowersAutomaticHellFireComesBackAsItWasSaved) {
+    // The flag reads in any letter case.
     for (const auto& [saved, isAutomatic] : {std::pair{R"(autohellfire="True")", true},
+                                             {R"(autohellfire="TRUE")", true},
+                                             {R"(autohellfire="true")", true},
                                              {R"(autohellfire="False")", false},
                                              {R"(autohellfire="false")", false},
                                              {"", false}}) {
@@ -201,7 +204,7 @@ const Kind& onlyTower() {
 TEST(SavedWave, ARocketLauncherGoesOnWithTheVolleyThatItWasFiring) {
     // An older save does not tell, and the launcher begins a new volley.
     for (const auto& [volley, shotsLeft, firePoint] :
-         {std::tuple{R"( countShots="3" indexFirePoint="1")", 3, 1}, {"", 0, 0}}) {
+         {std::tuple{R"( countShots="1" indexFirePoint="1")", 1, 1}, {"", 0, 0}}) {
         SCOPED_TRACE(volley);
         TestBattle game(continuing(3, withTower("TOWER_ROCKET_LAUNCHER", volley)));
         const auto& tower = onlyTower<VolleyTower>();
@@ -265,6 +268,91 @@ TEST(SavedWave, AMalformedOneIsLoggedAndKeptAndNothingOfItIsApplied) {
         EXPECT_TRUE(game.data().CheckStoreRecord(keysOf(3).save));
         expectNewLevel(game);
     }
+}
+
+/// The hand-written save with what a later form adds: a tornado in mid-volley with its hell-fire burning, a bomber
+/// part-way through its drops, a fire-ball, a spawner's speeds and the shared generator, all as the game can write
+/// them.
+std::string withAllThatALaterFormAdds() {
+    std::string document = replaceAll(handWritten, R"(moneytotal="400")", R"(moneytotal="400" randomstate="42")");
+    const std::string added =
+        R"(<tower name="TOWER_TORNADO" status="Working" UpgradeTimeLeft="0" UpgradeStage="1" )"
+        R"(ReloadHellFireTimeLeft="7" damagelog="0" reloadcount="0" typesearchtarget="OPTIMAL" )"
+        R"(searchtargettypelist="" position.x="10" position.y="10" angle="0" angleVelosity="0.4" VirtualAngle="360" )"
+        R"(ReloadHellFireTimeLeftAction="1" StatusHellFire="FIRE" countShots="5" indexFirePoint="2" )"
+        R"(countAllMissle="7" offsetMissleVector.x="0.6" offsetMissleVector.y="-0.8"/>)"
+        R"(<flight name="STRIKE_BOMBER" UpgradeLevel="1" target.x="0" target.y="5" exit.x="30" exit.y="5" )"
+        R"(dropdistance="2" position.x="-1" position.y="5" angle="0" model.x="-1.2" model.y="5" model.angle="0" )"
+        R"(dropped="2" intervaltimeleft="0.05" weave.x="0" weave.y="1" stage="1"/>)"
+        R"(<weapon strike="STRIKE_FIREBALL" UpgradeLevel="0" position.x="-6" position.y="1" angle="0" target.x="-4" )"
+        R"(target.y="1" start.x="-6" start.y="1" startdistance="2" stride="0.1" velosity="3" lifetime="5" weave.x="0" )"
+        R"(weave.y="0" weavelength="1" number="1" phase="1" timeleft="0.1" waitleft="0"/>)"
+        R"(<spawner road="Road" VelosityMin="0.5" VelosityMax="9"/>)";
+    return replaceAll(document, "</item>", added + "</item>");
+}
+
+TEST(SavedWave, OneWithAValueThatTheGameCannotHaveWrittenIsMalformed) {
+    {
+        TestBattle game(continuing(3, withAllThatALaterFormAdds()));
+        ASSERT_TRUE(game.level().isPause) << "as written, it loads";
+        EXPECT_EQ(Managers::engineTower->towers().size(), 2);
+    }
+    const std::pair<std::string_view, std::string_view> faults[]{
+        // Above the turret's top speed, and past a tornado's volley of 6 or its hell-fire of 6 s.
+        {R"(angleVelosity="0.4")", R"(angleVelosity="5.5")"},
+        {R"(VirtualAngle="360")", R"(VirtualAngle="NaN")"},
+        {R"(ReloadHellFireTimeLeftAction="1")", R"(ReloadHellFireTimeLeftAction="6.5")"},
+        {R"(ReloadHellFireTimeLeftAction="1")", R"(ReloadHellFireTimeLeftAction="-2")"},
+        {R"(StatusHellFire="FIRE")", R"(StatusHellFire="BURNING")"},
+        {R"(countShots="5")", R"(countShots="7")"},
+        {R"(countShots="5")", R"(countShots="2000000000")"},
+        {R"(indexFirePoint="2")", R"(indexFirePoint="-1")"},
+        {R"(countAllMissle="7")", R"(countAllMissle="-1")"},
+        {R"(offsetMissleVector.x="0.6")", R"(offsetMissleVector.x="6")"},
+        {R"(randomstate="42")", R"(randomstate="-1")"},
+        {R"(randomstate="42")", R"(randomstate="18446744073709551616")"},
+        // Strikes that are not aimed are never in the air.
+        {R"(name="STRIKE_BOMBER")", R"(name="STRIKE_PLAYER_COINS")"},
+        {R"(strike="STRIKE_FIREBALL")", R"(strike="STRIKE_PLAYER_COINS")"},
+        // More drops than the 6 of a bomber of that charge, and a wait longer than its interval of 0.07 s.
+        {R"(dropped="2")", R"(dropped="7")"},
+        {R"(intervaltimeleft="0.05")", R"(intervaltimeleft="1E+30")"},
+        {R"(name="STRIKE_BOMBER" UpgradeLevel="1")", R"(name="STRIKE_BOMBER" UpgradeLevel="-1")"},
+        {R"(dropdistance="2")", R"(dropdistance="-2")"},
+        {R"(weave.x="0" weave.y="1")", R"(weave.x="3" weave.y="1")"},
+        {R"(stage="1")", R"(stage="3")"},
+        // A fire-ball that lives, reloads or waits longer than its values give, a number past its strike's count.
+        {R"(lifetime="5")", R"(lifetime="11")"},
+        {R"(timeleft="0.1")", R"(timeleft="1E+30")"},
+        {R"(waitleft="0")", R"(waitleft="0.6")"},
+        {R"(number="1")", R"(number="3")"},
+        {R"(phase="1" timeleft)", R"(phase="3" timeleft)"},
+        {R"(velosity="3")", R"(velosity="-3")"},
+        {R"(VelosityMin="0.5")", R"(VelosityMin="10")"},
+        {R"(VelosityMax="9")", R"(VelosityMax="-9")"},
+    };
+    for (const auto& [sound, faulty] : faults) {
+        SCOPED_TRACE(fmt::format("{} as {}", sound, faulty));
+        TestBattle game(continuing(3, replaceAll(withAllThatALaterFormAdds(), sound, faulty)));
+        EXPECT_TRUE(logWatch().takeErrors("cannot be loaded"));
+        EXPECT_TRUE(game.data().CheckStoreRecord(keysOf(3).save));
+        expectNewLevel(game);
+    }
+}
+
+TEST(SavedWave, ATornadoLoadedAtTheLargestCountOfShotsBeginsItAgainAndKeepsItsPair) {
+    constexpr int largest = std::numeric_limits<int>::max();
+    const std::string document = replaceAll(withAllThatALaterFormAdds(), R"(countAllMissle="7")",
+                                            fmt::format(R"(countAllMissle="{}")", largest));
+    TestBattle game(continuing(3, document));
+    const auto& tornado = dynamic_cast<const Tornado&>(*Managers::engineTower->towers().back());
+    ASSERT_EQ(tornado.weave().shotsFired, largest);
+    game.click("Button_Pause");
+    game.startClock();
+    game.dummy({10, 3}, {.health = 1e6f});
+    ASSERT_TRUE(game.waitUntil([&] { return tornado.weave().shotsFired != largest; }));
+    EXPECT_EQ(tornado.weave().shotsFired, 0);
+    EXPECT_EQ(tornado.weave().axis, Vec2(-0.6f, 0.8f)) << "the second of its pair";
 }
 
 TEST(SavedWave, OneThatFailsItsDigestIsTreatedAsMalformedAndNoLongerOfferedToContinue) {
