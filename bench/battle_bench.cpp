@@ -4,8 +4,8 @@
 
 #include "allocations.h"
 #include "engine/storage/store.h"
-#include "fighting.h"
 #include "level/paths/path_level.h"
+#include "support/fighting.h"
 #include "support/test_battle.h"
 #include "towers/engine_tower.h"
 #include "towers/tower.h"

@@ -4,9 +4,10 @@
 
 #include "core/managers.h"
 #include "engine/render/graphics.h"
-#include "fighting.h"
 #include "level/engine_level.h"
+#include "support/fighting.h"
 #include "support/test_battle.h"
+#include "support/test_game.h"
 #include "towers/engine_tower.h"
 
 namespace ember {
@@ -96,6 +97,30 @@ void LevelLoads(benchmark::State& state) {
 }
 
 BENCHMARK(LevelLoads)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
+
+/// The level whose roads make the opening view longest to choose.
+constexpr char slowestOpening[] = "Level 35";
+
+/// Choosing the opening view and the bars' places, as a level does when it opens and whenever the window changes its
+/// shape, for the slowest level at each shape that the game is tried at. The level is loaded once; only the choice is
+/// timed.
+void OpeningChoice(benchmark::State& state) {
+    const Vec2 shape{static_cast<float>(state.range(0)), static_cast<float>(state.range(1))};
+    auto game = TestGame::inLevel(slowestOpening, {.screenSize = shape});
+    for (auto _ : state) game.level().arrangeOpening();
+}
+
+BENCHMARK(OpeningChoice)
+    ->Args({1024, 768})
+    ->Args({1280, 720})
+    ->Args({1920, 1080})
+    ->Args({2560, 1080})
+    ->Args({3440, 1440})
+    ->Args({1600, 1200})
+    ->Args({1080, 1920})
+    ->ArgNames({"width", "height"})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 constexpr int savedTowers = 200;
 constexpr int savedStage = 3;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <optional>
 #include <span>
 #include <string>
@@ -55,7 +56,10 @@ public:
 
     /// When start-up fails, tells the player why and ends the program.
     void onStart() override;
-    void onFrame() override { measureFrameRate(); }
+    void onFrame() override {
+        measureFrameRate();
+        tellWhenNotSaving();
+    }
     void onApplicationQuit() override;
     void onDestroy() override;
 
@@ -126,6 +130,10 @@ public:
     bool isConvertLanguageText = false;
 
     void LoadLanguages();
+    /// The text of a key in the chosen language, good until the language changes. Where the chosen table lacks it,
+    /// the English text stands in, and where English lacks it too, the key itself, so that a screen keeps its controls;
+    /// the log names once the table and each key that it lacks.
+    const std::string& languageText(std::string_view key);
     static std::string ConvertLanguageText(std::string_view txtValue);
     static std::string ReverseString(std::string_view text);
 
@@ -142,6 +150,9 @@ public:
     /// Stored, and `LoadStoreRecord` will take it: it matches its digest, or has none yet.
     bool isSoundStoreRecord(const std::string& key) const;
     void DeleteStoreRecord(const std::string& key);
+
+    /// Shows the player, over whatever scene there is, that their progress is not being saved, and why.
+    std::function<void(const std::string& message)> notSavingPresenter;
 
     /// The keys of a level's saves and logs at the selected difficulty.
     std::string GetLevelSaveName(std::string_view levelName, int wave) const;
@@ -311,15 +322,22 @@ private:
     /// The coins of a coin pack of the price table, or none when it has none.
     std::optional<int> coinsOf(std::string_view itemName) const;
     void measureFrameRate();
+    /// Once each time the store begins to refuse what the game saves.
+    void tellWhenNotSaving();
 
     static inline Ref<DataManager> dataManager;
     /// The document or record that start-up is at, to be named if it fails.
     std::string startingWith_;
+    /// The table that `Dictionary_Languages` was read from, and the keys that neither it nor English holds, each shown
+    /// as itself.
+    TextAsset languageTable_;
+    std::map<std::string, std::string, std::less<>> textsMissing_;
 
     static constexpr float updateInterval = 0.5f;
     float accum = 0;
     float frames = 0;
     float timeleft = updateInterval;
+    bool isToldNotSaving_ = false;
 };
 
 /// The player's options and counters.

@@ -7,9 +7,7 @@
 namespace ember {
 
 const std::string& localized(std::string_view key) {
-    const std::string* text = findIn(DataManager::instance().Dictionary_Languages, key);
-    if (!text) throw std::out_of_range(fmt::format("The language has no text \"{}\"", key));
-    return *text;
+    return DataManager::instance().languageText(key);
 }
 
 void applyFontShadow(Label& label) {

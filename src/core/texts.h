@@ -9,7 +9,7 @@ namespace ember {
 
 class Label;
 
-/// The text of a key in the player's language, good until the language changes. A missing key is an error naming it.
+/// The text of a key in the player's language, good until the language changes; see `DataManager::languageText`.
 const std::string& localized(std::string_view key);
 
 /// Switches the label's shadows on or off, as the player's options say.

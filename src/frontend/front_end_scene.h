@@ -25,8 +25,7 @@ protected:
     /// Starts a scene's set-up at normal speed and reports the visit.
     void enter(const std::string& screenName, Routine setUp);
 
-    /// A missing key is an error.
-    const std::string& text(std::string_view key) const { return lookUp(*Dictionary_Lang, key); }
+    const std::string& text(std::string_view key) const { return dataManager->languageText(key); }
     static bool wasBackKeyReleased();
 
     void fadeIn();

@@ -16,7 +16,7 @@ bool EngineLevel::isTickToCount() const {
 
 void EngineLevel::onFixedStep() {
     if (!isTickToCount()) return;
-    ++GamePlayCounter;
+    GamePlayCounter = saturatingAdd(GamePlayCounter, 1);
     GamePlayTime += GameTime::fixedStep;
 }
 
@@ -58,7 +58,7 @@ int EngineLevel::levelNumber() const {
 
 int EngineLevel::countAttempt(std::string_view counter) const {
     const std::string key = fmt::format("{} Level {}", counter, levelNumber());
-    const int attempts = wrappingAdd(store().getInt(key), 1);
+    const int attempts = saturatingAdd(store().getInt(key), 1);
     store().setInt(key, attempts);
     return attempts;
 }
@@ -69,8 +69,8 @@ void EngineLevel::SetMoney(int x) {
 }
 
 void EngineLevel::AddMoney(int x) {
-    Money = wrappingAdd(Money, x);
-    if (x > 0) MoneyTotal = wrappingAdd(MoneyTotal, x);
+    Money = saturatingAdd(Money, x);
+    if (x > 0) MoneyTotal = saturatingAdd(MoneyTotal, x);
     UpdateUI_Money();
     Managers::engineTower->EventChangeMoney();
 }
@@ -81,19 +81,19 @@ void EngineLevel::SetHealth(int x) {
 }
 
 void EngineLevel::AddHealth(int x) {
-    Health = wrappingAdd(Health, x);
+    Health = saturatingAdd(Health, x);
     UpdateUI_Health();
 }
 
 void EngineLevel::SubHealth(int HealthDamage) {
-    HealthSpent = wrappingAdd(HealthSpent, HealthDamage);
-    if (Health > 0) Health = wrappingSubtract(Health, HealthDamage);
+    HealthSpent = saturatingAdd(HealthSpent, HealthDamage);
+    if (Health > 0) Health = saturatingAdd(Health, -std::int64_t{HealthDamage});
     UpdateUI_Health();
     if (Health <= 0 && !isGameOver) loseLevel();
 }
 
 void EngineLevel::AddScore(int a) {
-    scores = wrappingAdd(scores, a);
+    scores = saturatingAdd(scores, a);
 }
 
 }  // namespace ember

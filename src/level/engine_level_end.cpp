@@ -54,7 +54,7 @@ int campaignScore() {
     int total = 0;
     for (const auto& [name, level] : Managers::dataManager->Dictionary_LevelData)
         for (const auto difficulty : DataManagerDefine::difficulties)
-            total = wrappingAdd(total, scoreIn(lookUp(level.Dictionary_DifficultyData, difficulty)));
+            total = saturatingAdd(total, scoreIn(lookUp(level.Dictionary_DifficultyData, difficulty)));
     return total;
 }
 
@@ -107,7 +107,7 @@ void EngineLevel::LevelEnd() {
 
 void EngineLevel::addEndScores() {
     constexpr int unit = EngineDefine::MAX_COEFF_SCORES;
-    const int livesKept = std::max(wrappingSubtract(DataLevel::HealthFull(), HealthSpent), 1);
+    const int livesKept = std::max(saturatingAdd(DataLevel::HealthFull(), -std::int64_t{HealthSpent}), 1);
     AddScore(truncateToInt((livesKept + 1.0) * unit));
 
     const float timeCap = Managers::dataLevel->GamePlayTimeMax;

@@ -158,7 +158,7 @@ UnitEnemy* EngineLevel::CreateUnitEnemy(Vec2 startPosition, const UnitEnemyData&
 
     ++LifeUnitEnemyCount;
     ++CreatedUnitEnemyCount;
-    if (enemy.isBoss) ++CountBoss;
+    if (enemy.isBoss) CountBoss = saturatingAdd(CountBoss, 1);
     AddTarget(enemy);
     return &enemy;
 }
@@ -221,7 +221,7 @@ void EngineLevel::EnemyRemove(UnitEnemy& unitEnemy, bool isDestroyUnitEnemy) {
     }
 
     if (!isDestroyUnitEnemy) return;
-    scores = wrappingAdd(scores, ceilToInt(unitEnemy.PlayerScore * 1.5f));
+    scores = saturatingAdd(scores, ceilToInt(unitEnemy.PlayerScore * 1.5f));
     AddMoney(ceilToInt(unitEnemy.PlayerMoney));
 }
 
@@ -229,7 +229,7 @@ void EngineLevel::countKill(UnitEnemy& killed) {
     if (killed.isBoss) --CountBoss;
     ++DestroyUnitEnemyCount;
     DataManager& data = *Managers::dataManager;
-    data.UserData.NUNMER_OF_KILLED_ENEMY = wrappingAdd(data.UserData.NUNMER_OF_KILLED_ENEMY, 1);
+    data.UserData.NUNMER_OF_KILLED_ENEMY = saturatingAdd(data.UserData.NUNMER_OF_KILLED_ENEMY, 1);
     data.ModifyUserData = true;
 
     // The kill stands even if the survivor's record is faulty.

@@ -24,7 +24,7 @@ bool isShown(const Ref<Label>& label) {
 }  // namespace
 
 const std::string& EngineLevel::text(std::string_view key) const {
-    return lookUp(*Dictionary_Lang, key);
+    return Managers::dataManager->languageText(key);
 }
 
 std::string EngineLevel::labelled(std::string_view key, std::string_view number) const {

@@ -6,6 +6,7 @@
 #include "engine/format/json.h"
 #include "engine/scene/object.h"
 #include "engine/storage/resources.h"
+#include "scenes/saving_notice.h"
 
 namespace ember {
 namespace {
@@ -37,6 +38,7 @@ void build(Object& object) {
     object.tag = DataManager::objectTag;
     auto& manager = object.add<DataManager>();
     manager.AudioMixerMaster = &mixer();
+    manager.notSavingPresenter = showNotSavingNotice;
     try {
         attachDocuments(manager);
         attachLanguages(manager);

@@ -82,6 +82,10 @@ bool EngineShop::isReady() const {
     return hasStarted(Managers::dataManager) && hasStarted(Managers::engineLevel) && isStarted();
 }
 
+const std::string& EngineShop::text(std::string_view key) const {
+    return Managers::dataManager->languageText(key);
+}
+
 void EngineShop::InitLang() {
     label_Coins->text = "0 " + text("LABEL_COINS");
     BtnTabStore->Label1->text = text("LABEL_TAB_STORE");

@@ -91,7 +91,7 @@ private:
     static constexpr char rewardedVideo[] = "rewardedVideo";
 
     static const ItemFields& priceItem(std::string_view offer);
-    const std::string& text(std::string_view key) const { return lookUp(*Dictionary_Lang, key); }
+    const std::string& text(std::string_view key) const;
 
     Routine setUp();
     bool isReady() const;

@@ -1,6 +1,7 @@
 #include "core/data_manager.h"
 #include "core/managers.h"
 #include "core/widgets/button_data.h"
+#include "engine/base/numbers.h"
 #include "engine/format/parse.h"
 #include "engine/ui/controls.h"
 #include "level/engine_audio.h"
@@ -59,7 +60,7 @@ void EngineShop::BuyWeapons(const std::string& sStrikeName, int countItems) {
                                                       : WeaponCount;
     for (int item = 0; item < countItems; ++item) {
         Managers::engineStrike->CreateStrike(sStrikeName);
-        ++bought;
+        bought = saturatingAdd(bought, 1);
     }
     Managers::engineAudio->playButtonBuy();
 }

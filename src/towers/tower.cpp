@@ -153,10 +153,10 @@ int Tower::GetPriceUpgrade() const {
     return upgradePriceAt(UpgradeStage);
 }
 
-int Tower::paidInAll() const {
-    int paid = Price();
-    for (int stage = 0; stage < UpgradeStage; ++stage) paid += upgradePriceAt(stage);
-    return paid;
+int Tower::priceInAll() const {
+    int total = Price();
+    for (int stage = 0; stage < UpgradeStage; ++stage) total += upgradePriceAt(stage);
+    return total;
 }
 
 int Tower::getPriceSale() const {
@@ -164,8 +164,10 @@ int Tower::getPriceSale() const {
     const int sale =
         truncateToInt(Dictionary_UpgradeListValue.contains("PriceSale") ? withResearch("PriceSale", worth)
                                                                         : worth * EngineDefine::COEFFICIENT_SALE);
-    // Bought discounts on upgrades must not turn building and selling into a way of making money.
-    return std::min(sale, paidInAll());
+    // Bought discounts on upgrades must not turn building and selling into a way of making money. Every stage counts
+    // at its price here, a free one from a strike too: that one sells for seven tenths of its worth, as it would have
+    // if bought.
+    return std::min(sale, priceInAll());
 }
 
 void Tower::sellTower() {

@@ -82,7 +82,10 @@ public:
     /// What the kind's buy button charges, from the tower table: the base of the prices of upgrades and of the sale.
     int Price() const;
     int GetPriceUpgrade() const;
-    /// Never more than the build and the upgrades to this stage cost together.
+    /// Seven tenths of what the stage reached is worth, the kind's price doubled once a stage, or the bought
+    /// "PriceSale" of that worth. A bought "PriceUpgrade" discount leaves the worth whole; the sale is cut only where
+    /// it would be more than the build and the upgrades to this stage cost at the discount. A stage that the
+    /// tower-improvement strike gave is worth as much as a bought one, so such a tower may sell for more than it cost.
     int getPriceSale() const;
     void sellTower();
     void ButtonClick_TOWER_SELECTED();
@@ -277,8 +280,8 @@ private:
     float withResearch(std::string_view characteristic, float value) const;
     /// The price of the upgrade from that stage to the next.
     int upgradePriceAt(int stage) const;
-    /// The build and the upgrades up to the present stage.
-    int paidInAll() const;
+    /// What the build and the upgrades up to the present stage cost at the player's prices, whether paid or given.
+    int priceInAll() const;
     void raiseBuildingSmoke() const;
 
     void startUpgrade();

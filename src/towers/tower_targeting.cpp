@@ -43,7 +43,9 @@ void Tower::acquireSpyTarget() {
 
 bool Tower::aim() {
     const UnitEnemy* enemy = aimedEnemy();
-    return !isRotateTower || !enemy || RotateTower(*enemy);
+    // One that has left the battle is let go of, not turned to: a level loaded from a save taken then has no such
+    // enemy to turn to.
+    return !isRotateTower || !enemy || enemy->hasLeftBattle() || RotateTower(*enemy);
 }
 
 const UnitEnemy* Tower::aimedEnemy() const {

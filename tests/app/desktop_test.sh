@@ -54,3 +54,33 @@ running=$!
 timeout 50 xdotool search --sync --onlyvisible --name '^Emberline$' >/dev/null || fail "No window opened after the lock"
 kill -TERM $running
 wait $running || fail "Closing the window ended the game with code $?"
+
+# A profile whose path is longer than SQLite takes by itself, about 500 characters, opens all the same.
+segment=$(printf 'd%.0s' {1..200})
+deep=$XDG_DATA_HOME/$segment/$segment/$segment
+mkdir -p "$deep"
+XDG_DATA_HOME=$deep timeout --preserve-status 60 "$game" &
+running=$!
+timeout 50 xdotool search --sync --onlyvisible --name '^Emberline$' >/dev/null || fail "No window opened on a long path"
+kill -TERM $running
+wait $running || fail "On a long path, closing the window ended the game with code $?"
+[[ -s $deep/emberline/store.db ]] || fail "No store was made on a path of ${#deep} characters"
+
+# On a path of nearly 4,000, with a store that is no database, the message box comes up, no wider than the screen.
+while ((${#deep} < 3700)); do deep=$deep/$segment; done
+mkdir -p "$deep/emberline"
+echo 'not a database' >"$deep/emberline/store.db"
+XDG_DATA_HOME=$deep timeout --preserve-status 60 "$game" 2>"$XDG_DATA_HOME/complaint" &
+running=$!
+# The box is no window that xdotool finds by its name.
+box=
+for _ in $(seq 300); do
+    box=$(xwininfo -root -tree | grep -m 1 '"Emberline"') && break
+    sleep 0.1
+done
+[[ -n $box ]] || fail "No message box came up on a path of ${#deep} characters: $(<"$XDG_DATA_HOME/complaint")"
+width=$(sed -n 's/.*) *\([0-9]*\)x[0-9]*+.*/\1/p' <<<"$box")
+kill $running
+wait $running || true
+((width <= 1280)) || fail "The message box is $width pixels wide"
+! grep -q 'X Error' "$XDG_DATA_HOME/complaint" || fail "The message box failed: $(<"$XDG_DATA_HOME/complaint")"

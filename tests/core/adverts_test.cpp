@@ -8,6 +8,7 @@ namespace ember {
 namespace {
 
 using namespace std::chrono_literals;
+using testing::AllOf;
 using testing::ElementsAre;
 using testing::HasSubstr;
 
@@ -42,6 +43,27 @@ TEST_F(AdvertWindow, AllowsItsShowsUntilASpanHasPassedWithoutOne) {
     EXPECT_FALSE(game.data().isShowAdsVideo("unknown", "ads_c_12"));
     EXPECT_TRUE(game.data().CheckTimeOutAdsVideo("unknown", "ads_c_12"));
     EXPECT_THAT([&] { game.data().CheckTimeOutAdsVideo("video", "ads_x"); }, throwsWith("ads_x"));
+}
+
+TEST_F(AdvertWindow, ShowsCountedOnAClockSetAheadMakeItWaitOnlyItsLengthFromNow) {
+    game.data();
+    ShowAdsType& window = DataManager::Dictionary_ShowAds["ads_c_12"];
+    constexpr std::int64_t year = 365LL * 24 * 3600 * DateTime::ticksPerSecond;
+    struct Case {
+        std::int64_t ahead;
+        std::chrono::seconds wait;
+    };
+    // Within its length, a show to come is taken as it stands: the clock may have gone back an hour in autumn.
+    for (const Case test :
+         {Case{74 * year, 900s}, {901 * DateTime::ticksPerSecond, 900s}, {600 * DateTime::ticksPerSecond, 1500s}}) {
+        window.NumberOfShowAds = 2;
+        window.BeginTicks = DateTime::now().ticks + test.ahead;
+        EXPECT_FALSE(allowsVideo());
+        game.skipWallClock(test.wait - 2s);
+        EXPECT_FALSE(allowsVideo()) << test.ahead;
+        game.skipWallClock(3s);
+        EXPECT_TRUE(allowsVideo()) << test.ahead;
+    }
 }
 
 TEST_F(AdvertWindow, TheCardRunsOutIsSkippedOrFailsEvenWhileTimeStands) {
@@ -176,15 +198,52 @@ TEST_F(Gifts, TextFromAnInboxFileIsEscapedInTheLog) {
     for (const auto& line : log.lines()) EXPECT_EQ(line.find_first_of("\x07\x1b\xff\xfe"), std::string::npos) << line;
 }
 
-/// Makes the store's file refuse every write, as a full disk does, or take them again.
-void refuseWrites(const std::filesystem::path& file, bool isRefusing) {
-    sqlite3* rival = nullptr;
-    sqlite3_open(file.c_str(), &rival);
-    sqlite3_exec(rival,
-                 isRefusing ? "CREATE TRIGGER full BEFORE INSERT ON entries BEGIN SELECT RAISE(FAIL, 'full'); END"
-                            : "DROP TRIGGER full",
-                 nullptr, nullptr, nullptr);
-    sqlite3_close(rival);
+TEST_F(Gifts, AFileTooLargeForANotificationIsRefusedUnreadNamedAndMovedAside) {
+    const LogWatch log;
+    const auto big = game.profile() / "push/big.json";
+    writeFile(big, R"({"id": "big", "data": {"rewardedVideo": 1}, "padding": ")" +
+                       std::string(LocalPush::largestFile, 'x') + "\"}");
+    open(R"({"id": "small", "data": {"rewardedVideo": 1}})");
+    game.wait(1);
+
+    EXPECT_EQ(data.GetCoins(), 25);
+    EXPECT_FALSE(store().has("nIDbig"));
+    EXPECT_FALSE(exists(big));
+    EXPECT_TRUE(exists(game.profile() / "push/refused/big.json"));
+    EXPECT_THAT(log.lines(),
+                ElementsAre(AllOf(HasSubstr(big.string() + " is refused unread"), HasSubstr("refused/big.json"))));
+}
+
+TEST_F(Gifts, FramesWithGiftsLeftToTakeKeepTheFullRate) {
+    for (int i = 0; i < 25; ++i)
+        writeFile(game.profile() / fmt::format("push/{:02}.json", i),
+                  fmt::format(R"({{"id": "rate{}", "data": {{"rewardedVideo": 1}}}})", i));
+    const auto inboxCount = [&] { return listFiles(game.profile() / "push", ".json").size(); };
+    ASSERT_TRUE(game.waitUntil([&] { return inboxCount() < 25; }, 1));
+    while (inboxCount() > 0) {
+        EXPECT_TRUE(gameTime().isFullRateHeld()) << inboxCount() << " left";
+        game.frame();
+    }
+    game.frame();
+    EXPECT_FALSE(gameTime().isFullRateHeld());
+    EXPECT_EQ(data.GetCoins(), 25 * 25);
+}
+
+TEST(GiftsInALinkedInbox, AreLeftWhereTheyLie) {
+    const TempFolder profile;
+    const TempFolder elsewhere;
+    const auto gift = elsewhere / "gift.json";
+    writeFile(gift, R"({"id": "linked", "data": {"rewardedVideo": 1}})");
+    std::filesystem::create_symlink(elsewhere.path(), profile / "push");
+    const LogWatch log;
+    TestGame game({.profile = profile.path()});
+    const int coins = game.data().GetCoins();
+    game.wait(3);
+
+    EXPECT_TRUE(exists(gift));
+    EXPECT_EQ(game.data().GetCoins(), coins);
+    EXPECT_FALSE(store().has("nIDlinked"));
+    EXPECT_THAT(log.lines(), ElementsAre(HasSubstr((profile / "push").string() + " is a link")));
 }
 
 TEST(GiftsOnAFullDisk, StayInTheInboxUntilSavedAndAreGrantedOnce) {

@@ -96,6 +96,53 @@ TEST(Cloud, AMalformedDocumentIsRefusedLoggedAndChangesNothing) {
     }
 }
 
+TEST(Cloud, ADocumentHoldingWhatTheGameNeverWritesIsRefusedAndNamed) {
+    const auto result = [](std::string_view difficulty, std::string_view award) {
+        return storedEntry(difficulty, fmt::format("<DifficultyData><Dictionary_Data>{}</Dictionary_Data>"
+                                                   "</DifficultyData>",
+                                                   storedText("award", award)));
+    };
+    const auto level = [](std::string_view name, std::string_view status, const std::string& results) {
+        return storedEntry(name, fmt::format("<LevelData><Status>{}</Status><Dictionary_DifficultyData>{}"
+                                             "</Dictionary_DifficultyData></LevelData>",
+                                             status, results));
+    };
+    struct Case {
+        const char* document;
+        std::string text;
+        const char* named;
+    };
+    const Case cases[] = {
+        {"UserData.xml", storedRecord(storedText("SelectedDifficulty", "ultra") + storedText("xc", "4242")),
+         "the difficulty \"ultra\""},
+        {"UserData.xml", storedRecord(storedText("CurrentLevelName", "Level 301") + storedText("xc", "4242")),
+         "the level \"Level 301\""},
+        {"UserDataLevels.xml", storedRecord(level("Level 301", "open", "")), "\"Level 301\" is none"},
+        {"UserDataLevels.xml", storedRecord(level("Level 08", "half", "")), "is \"half\""},
+        {"UserDataLevels.xml", storedRecord(level("Level 08", "open", result("ultra", "3"))), "\"ultra\""},
+        {"UserDataLevels.xml", storedRecord(level("Level 08", "open", result("hard", "many"))), "award \"many\""},
+    };
+    for (const Case& test : cases) {
+        LogWatch log;
+        TestGame game;
+        putInCloud(game, test.document, test.text);
+        DataManager& data = game.data();
+        const UserDataList before = data.UserData;
+        const std::string levelsBefore = serialize(data.Dictionary_LevelData);
+        const auto keysBefore = store().keys();
+        game.frames(roundTrip);
+
+        const bool isUserData = std::string_view(test.document) == "UserData.xml";
+        EXPECT_EQ(isUserData ? data.CloudStatus_UserData : data.CloudStatus_UserDataLevels, Status::ERROR)
+            << test.named;
+        EXPECT_EQ(data.UserData, before) << test.named;
+        EXPECT_EQ(serialize(data.Dictionary_LevelData), levelsBefore) << test.named;
+        EXPECT_EQ(store().keys(), keysBefore);
+        EXPECT_TRUE(log.saw(fmt::format("{} is malformed and was refused", test.document))) << test.named;
+        EXPECT_TRUE(log.saw(test.named)) << test.named;
+    }
+}
+
 TEST(Cloud, WithoutASignInOnlyTheLocalRecordIsWritten) {
     TestGame game;
     writeFile(game.profile() / "cloud", "a file where the folder should be");

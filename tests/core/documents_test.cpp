@@ -113,7 +113,7 @@ TEST(Languages, TheChoiceDecidesTheTableAndTheDirection) {
     choose("Second");
     EXPECT_FALSE(data.isConvertLanguageText);
     EXPECT_EQ(localized("B"), "b");
-    EXPECT_THAT([] { localized("A"); }, throwsWith("\"A\""));
+    EXPECT_EQ(localized("A"), "A");
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 #include <gmock/gmock.h>
+#include <sqlite3.h>
 
 #include "engine/format/parse.h"
 #include "support/test_game.h"
@@ -31,6 +32,17 @@ inline std::string withoutIndentation(const std::string& xml) {
     std::string joined;
     for (const std::string_view line : split(xml, '\n')) joined += trimmed(line);
     return joined;
+}
+
+/// Makes the store's file refuse every write, as a full disk does, or take them again.
+inline void refuseWrites(const std::filesystem::path& file, bool isRefusing) {
+    sqlite3* rival = nullptr;
+    sqlite3_open(file.c_str(), &rival);
+    sqlite3_exec(rival,
+                 isRefusing ? "CREATE TRIGGER full BEFORE INSERT ON entries BEGIN SELECT RAISE(FAIL, 'full'); END"
+                            : "DROP TRIGGER full",
+                 nullptr, nullptr, nullptr);
+    sqlite3_close(rival);
 }
 
 template <class Map>

@@ -79,6 +79,36 @@ TEST(Records, TheUserDataIsStoredAsItsTwentyEightEntries) {
     EXPECT_EQ(data.GetCoins(), 65);
 }
 
+TEST(Records, CoinsStopAtTheLimitsOfTheirRangeWhateverTheirPartsHold) {
+    constexpr int most = std::numeric_limits<int>::max();
+    constexpr int least = std::numeric_limits<int>::min();
+    struct Case {
+        int xc, yc, zc;
+        int balance;
+        int amount;
+        int after;
+    };
+    const Case cases[] = {
+        {100, 0, 0, 100, -30, 70},
+        {2'147'483'000, 0, 0, 2'147'483'000, 2250, most},  // a gift on a full purse
+        {most, most, most, most, -15, most - 15},          // a file's parts may each be anything
+        {least, -5, 0, least, -1, least},
+        {least, most, 100, 99, most, most},
+        {most, 10, -20, most - 10, 5, most - 5},
+    };
+    TestGame game;
+    DataManager& data = game.data();
+    for (const Case& test : cases) {
+        data.LoadUserData(storedRecord(storedText("xc", std::to_string(test.xc)) +
+                                       storedText("yc", std::to_string(test.yc)) +
+                                       storedText("zc", std::to_string(test.zc))));
+        EXPECT_EQ(data.GetCoins(), test.balance) << test.xc << " " << test.yc << " " << test.zc;
+        data.AddCoins(test.amount);
+        EXPECT_EQ(data.GetCoins(), test.after) << test.xc << " " << test.yc << " " << test.zc << " " << test.amount;
+        EXPECT_EQ(std::int64_t{data.UserData.xc} + data.UserData.yc + data.UserData.zc, test.after);
+    }
+}
+
 TEST(Records, LoadingUserDataSetsOnlyWhatItCanRead) {
     TestGame game;
     DataManager& data = game.data();

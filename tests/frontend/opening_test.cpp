@@ -1,5 +1,6 @@
 #include "frontend/front_end_fixture.h"
 #include "frontend/splash_scene.h"
+#include "support/log_watch.h"
 
 namespace ember {
 namespace {
@@ -55,6 +56,46 @@ TEST_F(Opening, ALanguageWithoutATableIsNotKept) {
     game.click("Button_OK");
     EXPECT_FALSE(store().has("LanguageSelected"));
     EXPECT_TRUE(reaches("SplashScene"));
+}
+
+TEST_F(Opening, TextsMissingFromEveryTableShowTheirKeysNamedOnceAndLeaveTheMenuWorking) {
+    auto& tables = game.unstartedData().xmlLanguage;
+    std::string text = tables.front().text();
+    for (const std::string line :
+         {"<string name=\"LABEL_START_GAME\">Start game</string>", "<string name=\"LABEL_OPTIONS\">Options</string>"})
+        text.erase(text.find(line), line.size());
+    tables = {TextAsset("English", text, "lang/English.xml")};
+    const LogWatch log;
+    for (int visit = 0; visit < 2; ++visit) {
+        open("MenuScene");
+        EXPECT_EQ(game.textOf("Button_Start"), "LABEL_START_GAME");
+        EXPECT_EQ(game.textOf("Button_Options"), "LABEL_OPTIONS");
+        EXPECT_EQ(game.textOf("Button_Graphics"), "Graphics");
+    }
+    click("Button_Options");
+    EXPECT_TRUE(game.isShown("Slider_Sound"));
+    game.tapKey(Key::Escape);
+    game.wait(0.25f);
+    EXPECT_THAT(log.lines(),
+                testing::ElementsAre(testing::HasSubstr("English (lang/English.xml) has no text LABEL_START_GAME"),
+                                     testing::HasSubstr("English (lang/English.xml) has no text LABEL_OPTIONS")));
+    game.click("Button_Start");
+    EXPECT_TRUE(reaches("LevelScene"));
+}
+
+TEST_F(Opening, ATableThatLacksTextsShowsThemInEnglishAndNamesThemOnce) {
+    auto& tables = game.unstartedData().xmlLanguage;
+    tables = {tables.front(),
+              TextAsset("German", R"(<r><string name="LABEL_START_GAME">Los</string></r>)", "lang/German.xml")};
+    systemInfo().language = "German";
+    store().setString("LanguageSelected", "German");
+    const LogWatch log;
+    open("MenuScene");
+    EXPECT_EQ(game.textOf("Button_Start"), "Los");
+    EXPECT_EQ(game.textOf("Button_Options"), "Options");
+    ASSERT_EQ(log.lines().size(), 1u);
+    EXPECT_THAT(log.lines()[0], testing::HasSubstr("German (lang/German.xml) lacks these texts, which are shown in "
+                                                   "English: LABEL_TAGLINE, LABEL_OPTIONS, "));
 }
 
 TEST_F(Opening, TheWallpaperFitsAndCoversEveryScreen) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/device/system_info.h"
+#include "engine/storage/store.h"
 #include "engine/text/culture.h"
 #include "engine/ui/ui.h"
 #include "support/test_battle.h"
@@ -179,6 +180,39 @@ TEST(BattleScreen, OnlyIncomeCountsTowardsTheMoneyTotal) {
     game.level().AddMoney(5);
     EXPECT_EQ(game.textOf("Label_Money"), "$55");
     EXPECT_EQ(game.level().MoneyTotal, 85);
+}
+
+TEST(BattleScreen, MoneyLivesScoreAndCountsStopAtTheirLimits) {
+    constexpr int most = std::numeric_limits<int>::max();
+    constexpr int least = std::numeric_limits<int>::min();
+    TestBattle game({.prepare = [](DataManager& data) { data.UserData.NUNMER_OF_KILLED_ENEMY = most; }});
+    EngineLevel& level = game.level();
+    level.SetMoney(most - 5);
+    level.AddMoney(10);
+    EXPECT_EQ(level.GetMoney(), most);
+    EXPECT_EQ(level.MoneyTotal, most);
+    EXPECT_EQ(game.textOf("Label_Money"), "$2147483647");
+
+    level.SetHealth(most);
+    level.AddHealth(1);
+    level.HealthSpent = most - 1;
+    level.SubHealth(5);
+    EXPECT_EQ(level.GetHealth(), most - 5);
+    EXPECT_EQ(level.HealthSpent, most);
+
+    // A saved wave may hold any of these.
+    level.scores = most - 1;
+    level.CountBoss = most;
+    game.callWave();
+    game.killAll();
+    EXPECT_EQ(level.scores, most);
+    EXPECT_EQ(game.data().UserData.NUNMER_OF_KILLED_ENEMY, most);
+
+    level.HealthSpent = least;
+    store().setInt("GameVictory Level 1", most);
+    level.LevelEnd();
+    EXPECT_EQ(level.scores, most);
+    EXPECT_EQ(store().getInt("GameVictory Level 1"), most);
 }
 
 TEST(BattleScreen, TheMoneyLabelStandsStillWhileTheMoneyIsBelowZero) {

@@ -24,7 +24,7 @@ int takeACrowdedInbox(const TrialOptions& options) {
     game.openScene("LevelScene");
     const auto& pack = data.Dictionary_Price["COINS_ADS"];
     const int expected =
-        wrappingAdd(data.GetCoins(), gifts * wrappingAdd(toInt(pack.at("coins")), toInt(pack.at("coins_bonus"))));
+        saturatingAdd(data.GetCoins(), gifts * saturatingAdd(toInt(pack.at("coins")), toInt(pack.at("coins_bonus"))));
     const auto inbox = game.profile() / "push";
     for (int gift = 1; gift <= gifts; ++gift)
         writeFile(inbox / fmt::format("gift{}.json", gift),

@@ -47,6 +47,7 @@ int main(int argc, char** argv) {
         if (trial == "monkey") return pressAtRandom(options);
         if (trial == "two-copies") return playTwoCopies(options);
         if (trial == "inbox") return takeACrowdedInbox(options);
+        if (trial == "idle-inbox") return takeGiftsInAnIdleMenu(options);
         if (trial == "failure-dialog") return endTheDialogWithTheGame(options);
         throw std::invalid_argument(trial.empty() ? "which trial?" : fmt::format("no trial \"{}\"", trial));
     } catch (const TrialCannotRun& error) {

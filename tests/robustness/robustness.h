@@ -15,6 +15,7 @@ inline constexpr std::string_view robustnessUsage =
     "       robustness monkey [--hours H] [--seed N]\n"
     "       robustness two-copies [--gifts N]\n"
     "       robustness inbox [--gifts N]\n"
+    "       robustness idle-inbox [--gifts N] [--megabytes N]\n"
     "       robustness failure-dialog [--count N]\n";
 
 /// What went wrong in a trial: the program prints it and fails.
@@ -55,6 +56,9 @@ int playTwoCopies(const TrialOptions& options);
 
 /// A crowded push inbox, taken while the game plays on.
 int takeACrowdedInbox(const TrialOptions& options);
+
+/// Gifts and a file far too large to be one, dropped into the inbox of the real game while its menu dozes.
+int takeGiftsInAnIdleMenu(const TrialOptions& options);
 
 /// Random pointers, keys, resizes and pauses across every scene.
 int pressAtRandom(const TrialOptions& options);

@@ -194,6 +194,24 @@ TEST_F(Shop, TheCoinBalanceIsGroupedByThreesAndANoneIsWrittenOut) {
     }
 }
 
+TEST_F(Shop, AFullPurseStaysFullThroughAVideoAndStillBuys) {
+    constexpr int most = std::numeric_limits<int>::max();
+    game.data().AddCoins(most - 10 - game.data().GetCoins());
+    open();
+    game.click("Button_TabCoins");
+    game.wait(0.5f);
+    game.click("TabGetCoins/COINS_ADS");
+    ASSERT_TRUE(game.waitUntil([&] { return game.data().GetCoins() == most; }, 10)) << game.data().GetCoins();
+    EXPECT_EQ(game.textOf("Label_Coins"), "2 147 483 647 " + localized("LABEL_COINS"));
+
+    game.click("Button_TabStore");
+    game.wait(0.5f);
+    ASSERT_TRUE(isOffered("STRIKE_NUCLEAR"));
+    game.click("TabStore/STRIKE_NUCLEAR");
+    EXPECT_EQ(game.data().GetCoins(), most - 60);
+    EXPECT_EQ(game.stock("STRIKE_NUCLEAR").size(), 1);
+}
+
 TEST_F(Shop, TheFirstPressOfItsButtonStopsThePulseForGood) {
     ASSERT_FALSE(store().has("animbtnshop"));
     ASSERT_TRUE(Managers::engineShop->AnimateButtonShop->isEnabled());

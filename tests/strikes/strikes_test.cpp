@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 
 #include "core/widgets/button_data.h"
@@ -14,6 +15,7 @@
 #include "strikes/strike_manager.h"
 #include "strikes/strike_range.h"
 #include "towers/tower.h"
+#include "towers/tower_range.h"
 #include "towers/weapons/w_bomber_mine.h"
 #include "towers/weapons/w_lightning_fire_ball.h"
 
@@ -193,6 +195,65 @@ TEST(Strikes, ATowerStrikeThatBothUpgradesAndRechargesTakesNoTowerBeyondItsLastS
     EXPECT_EQ(top.UpgradeStage, 1);
     EXPECT_EQ(top.StatusHellFire, HELLFIRE_STATUS::AVAILABLE);
     EXPECT_TRUE(range.waitUntil([&] { return low.UpgradeStage == 2 && low.status == UnitStatus::Working; }));
+}
+
+TEST(Strikes, ATowerStrikePassesOverATowerThatIsBusyOrThatItCannotHelp) {
+    // The tower stands alone in the circle, so that a strike that passes over it is refused and stays held.
+    using Make = std::function<void(StrikeRange&, Tower&)>;
+    const Make asBuilt = [](StrikeRange&, Tower&) {};
+    const Make atItsLastStage = [](StrikeRange&, Tower& tower) { tower.MaximumUpgradeStage = tower.UpgradeStage; };
+    const Make upgrading = [](StrikeRange&, Tower& tower) { tower.SetUpgradeTower(); };
+    const Make ready = [](StrikeRange& range, Tower& tower) {
+        tower.EnableHellFire();
+        ASSERT_TRUE(range.waitUntil([&] { return tower.StatusHellFire == HELLFIRE_STATUS::AVAILABLE; }, 0.1f));
+    };
+    const Make burning = [ready](StrikeRange& range, Tower& tower) {
+        ready(range, tower);
+        tower.TowerHellFire();
+        ASSERT_TRUE(range.waitUntil([&] { return tower.StatusHellFire == HELLFIRE_STATUS::FIRE; }, 0.1f));
+    };
+    const struct {
+        const char* strike;
+        int stage;
+        Make make;
+        bool isTaken;
+    } cases[]{
+        {"STRIKE_TOWER_UPGRADE", 1, asBuilt, true},    {"STRIKE_TOWER_UPGRADE", 1, atItsLastStage, false},
+        {"STRIKE_TOWER_UPGRADE", 0, upgrading, false}, {"STRIKE_TOWER_UPGRADE", 1, ready, false},
+        {"STRIKE_TOWER_UPGRADE", 1, burning, false},   {"STRIKE_TOWER_HELLFIRE", 1, asBuilt, true},
+        {"STRIKE_TOWER_HELLFIRE", 0, asBuilt, false},  {"STRIKE_TOWER_HELLFIRE", 1, upgrading, false},
+        {"STRIKE_TOWER_HELLFIRE", 1, ready, false},    {"STRIKE_TOWER_HELLFIRE", 1, burning, false},
+    };
+    for (int row = 0; const auto& [strike, stage, make, isTaken] : cases) {
+        SCOPED_TRACE(row++);
+        StrikeRange range;
+        Tower& tower = range.build("TOWER_LAZER", {0, 0.5f}, stage);
+        make(range, tower);
+        range.give(strike);
+        range.aim(strike, {0, 0.5f});
+        EXPECT_EQ(isHeld(range, strike), !isTaken);
+    }
+}
+
+TEST(Strikes, AStageThatTheUpgradeStrikeGaveSellsForSevenTenthsOfItsWorthAsABoughtOneDoes) {
+    // A laser of "Price" 40, upgraded once for 40: after the free stage it is worth 160, and sells for more than it
+    // cost.
+    StrikeRange range({}, firingRange());
+    EngineTower& towers = *Managers::engineTower;
+    Tower& laser = range.build("TOWER_LAZER", {0, 3});
+    range.level().SetMoney(40);
+    towers.selectedTower = laser;
+    towers.ButtonClick_Upgrade();
+    ASSERT_EQ(range.level().GetMoney(), 0);
+    ASSERT_TRUE(range.waitUntil([&] { return laser.UpgradeStage == 1 && laser.status == UnitStatus::Working; }));
+
+    range.give("STRIKE_TOWER_UPGRADE");
+    range.launch("STRIKE_TOWER_UPGRADE", {0, 3});
+    ASSERT_TRUE(range.waitUntil([&] { return laser.UpgradeStage == 2 && laser.status == UnitStatus::Working; }));
+    EXPECT_EQ(range.level().GetMoney(), 0) << "the strike's stage is free";
+    towers.selectedTower = laser;
+    towers.ButtonClick_Sale();
+    EXPECT_EQ(range.level().GetMoney(), 112);
 }
 
 TEST(Strikes, ATowerStrikeWithNoTowerInItsCircleIsRefusedAndStaysHeld) {

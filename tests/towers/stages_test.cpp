@@ -21,27 +21,33 @@ TEST(TowerValues, OnlyPlainDecimalsIntegersAndBooleansAreRead) {
     EXPECT_THROW(values[ValueKey("F")], std::out_of_range);
 }
 
-TEST(TowerValues, BoughtUpgradesChangeValuesAndPrices) {
-    TowerRange range;
-    auto& upgrade = range.data().Dictionary_UpgradeTower["TOWER_LAZER"].Dictionary_UpgradeData["UPGRADE_1"];
-    upgrade.Dictionary_Data = {
-        {"Power", {1.5f, "multiply"}}, {"PriceUpgrade", {-5, "add"}}, {"PriceSale", {0.9f, "multiply"}}};
-    range.data().Dictionary_UpgradeStatus["TOWER_LAZER"]["UPGRADE_1"] = "open";
-    const Tower& tower = range.build("TOWER_LAZER", {0, 0}, 1);
-    EXPECT_EQ(tower.Dictionary_CurrentValue[key::Power], 180);
-    EXPECT_EQ(tower.GetPriceUpgrade(), 75);
-    EXPECT_EQ(tower.getPriceSale(), 72);
-}
-
-TEST(TowerValues, NoBoughtUpgradeRefundsMoreThanTheTowerCost) {
-    TowerRange range;
-    auto& upgrade = range.data().Dictionary_UpgradeTower["TOWER_LAZER"].Dictionary_UpgradeData["UPGRADE_1"];
-    upgrade.Dictionary_Data = {{"PriceUpgrade", {0.5f, "multiply"}}, {"PriceSale", {1, "multiply"}}};
-    range.data().Dictionary_UpgradeStatus["TOWER_LAZER"]["UPGRADE_1"] = "open";
-    const Tower& tower = range.build("TOWER_LAZER", {0, 0}, 2);
-    // 40 for the build, 20 and 40 for the upgrades, where the sale alone would give back the full 160.
-    EXPECT_EQ(tower.GetPriceUpgrade(), 80);
-    EXPECT_EQ(tower.getPriceSale(), 100);
+TEST(TowerValues, BoughtUpgradesChangeValuesAndPricesButNeverRefundMoreThanTheTowerCost) {
+    // A laser of "Price" 40 and "Power" 60. A discount on the upgrades leaves the sale at seven tenths of the
+    // undiscounted price, 160 at stage 2, unless the build and the upgrades at the discount cost less: 40, 20 and 40
+    // at half price.
+    const auto times = [](float factor) { return UpgradeDataOperation{factor, "multiply"}; };
+    const struct {
+        int stage;
+        float power;
+        int upgrade, sale;
+        decltype(UpgradeData::Dictionary_Data) bought;
+    } cases[]{
+        {1, 180, 75, 72, {{"Power", times(1.5f)}, {"PriceUpgrade", {-5, "add"}}, {"PriceSale", times(0.9f)}}},
+        {2, 240, 128, 112, {{"PriceUpgrade", times(0.8f)}}},
+        {2, 240, 80, 100, {{"PriceUpgrade", times(0.5f)}}},
+        {2, 240, 80, 100, {{"PriceUpgrade", times(0.5f)}, {"PriceSale", times(1)}}},
+    };
+    for (int row = 0; const auto& [stage, power, upgrade, sale, bought] : cases) {
+        SCOPED_TRACE(row++);
+        TowerRange range;
+        range.data().Dictionary_UpgradeTower["TOWER_LAZER"].Dictionary_UpgradeData["UPGRADE_1"].Dictionary_Data =
+            bought;
+        range.data().Dictionary_UpgradeStatus["TOWER_LAZER"]["UPGRADE_1"] = "open";
+        const Tower& tower = range.build("TOWER_LAZER", {0, 0}, stage);
+        EXPECT_EQ(tower.Dictionary_CurrentValue[key::Power], power);
+        EXPECT_EQ(tower.GetPriceUpgrade(), upgrade);
+        EXPECT_EQ(tower.getPriceSale(), sale);
+    }
 }
 
 TEST(TowerStages, EachStageDoublesPriceTimeAndPowerAndAddsATenthOfRange) {

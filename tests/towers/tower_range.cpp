@@ -28,7 +28,9 @@ std::string towerTable(std::string_view changes) {
     return table + "</items>";
 }
 
-BattleSetup rangeSetup(std::string_view changes, const std::vector<std::string>& offered) {
+}  // namespace
+
+BattleSetup firingRange(std::string_view changes, const std::vector<std::string>& offered) {
     BattleSetup setup;
     setup.towerTable = towerTable(changes);
     setup.prepare = [offered](DataManager& data) {
@@ -39,10 +41,8 @@ BattleSetup rangeSetup(std::string_view changes, const std::vector<std::string>&
     return setup;
 }
 
-}  // namespace
-
 TowerRange::TowerRange(std::string_view changes, const std::vector<std::string>& offered)
-    : TestBattle(rangeSetup(changes, offered)) {
+    : TestBattle(firingRange(changes, offered)) {
     startClock();
     level().SetMoney(1000);
 }

@@ -6,6 +6,9 @@
 
 namespace ember {
 
+/// The towers and the open ground of a firing range, for a battle that needs them beside something else.
+BattleSetup firingRange(std::string_view changes = {}, const std::vector<std::string>& offered = {});
+
 /// A firing range: a running battle with ample money, open ground, and enemies that stand still.
 ///
 /// Every kind of tower has the same values, those in `tower_range.cpp` with `changes` such as

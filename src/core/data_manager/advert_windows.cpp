@@ -62,7 +62,11 @@ bool DataManager::isShowAdsVideo(std::string_view placement, std::string_view wi
 bool DataManager::CheckTimeOutAdsVideo(std::string_view /*placement*/, std::string_view windowKey) {
     if (!advertsWork()) return false;
     ShowAdsType& window = lookUp(Dictionary_ShowAds, windowKey);
-    if (DateTime::now().secondsSince({window.BeginTicks}) >= window.MaxTimeOutSec) window.NumberOfShowAds = 0;
+    const DateTime now = DateTime::now();
+    // A show later than now by more than the window's length was counted on a clock that has since been set back: its
+    // wait begins now, and does not stand for as long as the clock was ahead.
+    if (now.secondsSince({window.BeginTicks}) < -window.MaxTimeOutSec) window.BeginTicks = now.ticks;
+    if (now.secondsSince({window.BeginTicks}) >= window.MaxTimeOutSec) window.NumberOfShowAds = 0;
     return window.NumberOfShowAds < window.MaxCountOfShowAds;
 }
 
@@ -72,7 +76,7 @@ void DataManager::ShowAdsVideo(const std::string& placement, std::string_view wi
 
     ShowAdsType& window = lookUp(Dictionary_ShowAds, windowKey);
     window.BeginTicks = DateTime::now().ticks;
-    window.NumberOfShowAds = wrappingAdd(window.NumberOfShowAds, 1);
+    window.NumberOfShowAds = saturatingAdd(window.NumberOfShowAds, 1);
     if (!adverts().hasContent(placement)) return callIfSet(onFailure);
 
     adverts().show(placement,

@@ -1,5 +1,8 @@
+#include <algorithm>
+
 #include "core/data_manager.h"
 #include "engine/base/log.h"
+#include "engine/format/parse.h"
 #include "engine/storage/store.h"
 #include "engine/text/culture.h"
 #include "services/game_services.h"
@@ -20,6 +23,40 @@ bool looksLikeRecord(std::string_view text) {
     return occursAfterStart("<Dictionary>") && occursAfterStart("</Dictionary>");
 }
 
+bool isDifficulty(std::string_view name) {
+    return std::ranges::count(DataManagerDefine::difficulties, name) > 0;
+}
+
+/// Refuses what the game never writes into the user data, which another copy of it may hold.
+void checkWritten(const UserDataList& user, const LevelProgress& levels) {
+    if (!isDifficulty(user.SelectedDifficulty))
+        throw std::invalid_argument(
+            fmt::format("the difficulty \"{}\" is none of the game's", user.SelectedDifficulty));
+    if (!levels.contains(user.CurrentLevelName))
+        throw std::invalid_argument(fmt::format("the level \"{}\" is none of the game's", user.CurrentLevelName));
+}
+
+/// Refuses what the game never writes into the progress: a level or a difficulty that it does not have, a state other
+/// than open or closed, a result that is no number.
+void checkWritten(const LevelProgress& progress, const LevelProgress& shipped) {
+    for (const auto& [name, level] : progress) {
+        const auto refuse = [&](std::string_view what) {
+            throw std::invalid_argument(fmt::format("\"{}\" {}", name, what));
+        };
+        if (!shipped.contains(name)) refuse("is none of the game's levels");
+        if (level.Status != DataManagerDefine::STR_OPEN && level.Status != DataManagerDefine::STR_CLOSE)
+            refuse(fmt::format("is \"{}\", neither open nor closed", level.Status));
+        for (const auto& [difficulty, result] : level.Dictionary_DifficultyData) {
+            if (!isDifficulty(difficulty))
+                refuse(fmt::format("has the difficulty \"{}\", none of the game's", difficulty));
+            for (const auto& [field, value] : result.Dictionary_Data) {
+                const bool isNumber = field == "time" ? parseFloat(value).has_value() : parseInt(value).has_value();
+                if (!isNumber) refuse(fmt::format("has the {} \"{}\", which is no number", field, value));
+            }
+        }
+    }
+}
+
 }  // namespace
 
 /// One of the two records that have a copy in the cloud. It refers into the data manager, which outlives every answer.
@@ -27,7 +64,8 @@ struct DataManager::CloudDocument {
     const TextAsset& shippedDefault;
     Status& status;
     const char* marker;
-    /// Makes a text the local record and saves it; false when the text cannot be read.
+    /// Makes a text the local record and saves it; false when the text cannot be read. A text that holds what the game
+    /// never writes is an `std::invalid_argument` that says what, and changes nothing.
     std::function<bool(std::string_view)> adopt;
 
     std::string name() const { return recordKeyOf(shippedDefault); }
@@ -55,8 +93,15 @@ struct DataManager::CloudDocument {
 
 DataManager::CloudDocument DataManager::userDataDocument() {
     return {xmlUserData, CloudStatus_UserData, EngineDefine::CLOUD_USERDATA_SUCCESS, [this](std::string_view text) {
-                ModifyUserData = true;
+                const UserDataList before = UserData;
                 if (!LoadUserData(text)) return false;
+                try {
+                    checkWritten(UserData, Dictionary_LevelData);
+                } catch (const std::invalid_argument&) {
+                    UserData = before;
+                    throw;
+                }
+                ModifyUserData = true;
                 SaveUserData(false);
                 applyDeviceOptions();
                 return true;
@@ -66,8 +111,15 @@ DataManager::CloudDocument DataManager::userDataDocument() {
 DataManager::CloudDocument DataManager::levelsDocument() {
     return {xmlUserDataLevels, CloudStatus_UserDataLevels, EngineDefine::CLOUD_USERDATALEVELS_SUCCESS,
             [this](std::string_view text) {
-                ModifyUserDataLevels = true;
+                auto before = Dictionary_LevelData;
                 if (!LoadUserDataLevels(text)) return false;
+                try {
+                    checkWritten(Dictionary_LevelData, deserialize<LevelProgress>(xmlUserDataLevels.text()));
+                } catch (const std::invalid_argument&) {
+                    Dictionary_LevelData = std::move(before);
+                    throw;
+                }
+                ModifyUserDataLevels = true;
                 if (!AddNewLevel(false)) SaveUserDataLevels(false);
                 return true;
             }};
@@ -119,8 +171,13 @@ void DataManager::SaveUserDataLevelsToCloud() {
 void DataManager::readFromCloud(const CloudDocument& document) {
     const auto onRead = [document](std::optional<std::string> text) {
         if (!text || text->empty()) return document.fail();
-        if (looksLikeRecord(*text) && document.adopt(*text)) return document.succeed(Status::SUCCESS_READ);
-        logWarning("The cloud copy of {} is malformed and was refused", document.name());
+        std::string why;
+        try {
+            if (looksLikeRecord(*text) && document.adopt(*text)) return document.succeed(Status::SUCCESS_READ);
+        } catch (const std::invalid_argument& error) {
+            why = fmt::format(": {}", error.what());
+        }
+        logWarning("The cloud copy of {} is malformed and was refused{}", document.name(), why);
         document.fail();
     };
     document.open(Status::PROCESS_READ, [onRead](const auto& opened) { gameServices().read(opened, onRead); });

@@ -71,7 +71,7 @@ std::optional<int> DataManager::coinsOf(std::string_view itemName) const {
     if (!coins) return std::nullopt;
 
     const std::string* bonus = findIn(item, "coins_bonus");
-    return wrappingAdd(toInt(*coins), bonus ? parseInt(*bonus).value_or(0) : 0);
+    return saturatingAdd(toInt(*coins), bonus ? parseInt(*bonus).value_or(0) : 0);
 }
 
 int DataManager::BuyCoinsSilent(std::string_view itemName) {

@@ -147,16 +147,22 @@ void DataManager::discardRecord(const TextAsset& shippedDefault, std::string_vie
 }
 
 int DataManager::GetCoins() const {
-    return wrappingAdd(wrappingAdd(UserData.xc, UserData.yc), UserData.zc);
+    return saturatingAdd(std::int64_t{UserData.xc} + UserData.yc, UserData.zc);
 }
 
 void DataManager::AddCoins(int amount) {
-    UserData.xc = wrappingAdd(UserData.xc, amount);
+    const int balance = saturatingAdd(GetCoins(), amount);
+    UserData.xc = saturatingAdd(balance, -(std::int64_t{UserData.yc} + UserData.zc));
+    // Where the other two parts leave the first no room, the whole balance moves into it.
+    if (GetCoins() != balance) {
+        UserData.xc = balance;
+        UserData.yc = UserData.zc = 0;
+    }
 }
 
 int DataManager::GetStars() const {
     int stars = 0;
-    for (const auto& [name, level] : Dictionary_LevelData) stars = wrappingAdd(stars, starsOf(level));
+    for (const auto& [name, level] : Dictionary_LevelData) stars = saturatingAdd(stars, starsOf(level));
     return stars;
 }
 

@@ -41,7 +41,7 @@ bool deliverEvents(Window& window, Engine& engine) {
 
 int pacedFrameRate(const GameTime& time, Clock::duration quiet, bool seen) {
     const int target = time.targetFrameRate;
-    if (time.restingFrameRate <= 0 || (seen && quiet <= quietBeforeResting)) return target;
+    if (time.restingFrameRate <= 0 || time.isFullRateHeld() || (seen && quiet <= quietBeforeResting)) return target;
     const bool dozes = !seen || quiet > quietBeforeDozing;
     return std::min(dozes ? dozingFrameRate : time.restingFrameRate, target);
 }

@@ -16,7 +16,7 @@ void runDesktopLoop(Engine& engine, Window& window,
 
 /// The frames a second at which the desktop loop runs once the player has left mouse and keys alone for `quiet`: the
 /// target rate, then the resting rate, and after a long quiet, or while nothing can be seen, only a few, which still
-/// lets a menu's painting live.
+/// lets a menu's painting live. A frame that holds the full rate keeps it.
 int pacedFrameRate(const GameTime& time, std::chrono::steady_clock::duration quiet, bool seen);
 
 }  // namespace ember

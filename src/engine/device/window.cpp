@@ -10,12 +10,15 @@
 
 #include "engine/device/sdl.h"
 #include "engine/device/sdl_input.h"
+#include "engine/format/format.h"
 
 namespace ember {
 namespace {
 
 constexpr glm::ivec2 designedSize{1280, 720};
 constexpr glm::ivec2 smallestSize{640, 360};
+/// The characters of a message box's longest line.
+constexpr std::size_t messageWidth = 90;
 
 pid_t gamePid = 0;
 
@@ -81,11 +84,13 @@ struct Window::Native {
             SDL_SetWindowFullscreen(window.get(), has(SDL_WINDOW_FULLSCREEN) ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
         if (event.type != SDL_WINDOWEVENT) return;
         switch (event.window.event) {
-            case SDL_WINDOWEVENT_SIZE_CHANGED:
+            // Only the window system's word counts: leaving the full screen, SDL first reports the size it had there.
+            case SDL_WINDOWEVENT_RESIZED:
                 if (!has(SDL_WINDOW_FULLSCREEN)) windowedSize = {event.window.data1, event.window.data2};
-                [[fallthrough]];
+                return;
             case SDL_WINDOWEVENT_SHOWN:
             case SDL_WINDOWEVENT_EXPOSED:
+            case SDL_WINDOWEVENT_SIZE_CHANGED:
             case SDL_WINDOWEVENT_RESTORED: events.exposed = true; return;
             case SDL_WINDOWEVENT_FOCUS_LOST:
             case SDL_WINDOWEVENT_MINIMIZED: return setLost(true);
@@ -120,7 +125,9 @@ void Window::showFailure(const std::string& title, const std::string& message) {
         gamePid = getpid();
         pthread_atfork(nullptr, nullptr, endWithTheGame);
     }
-    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), message.c_str(), nullptr);
+    // A box as wide as its longest line, such as one holding a long path, can be wider than the display can make a
+    // window, and then it fails without a word.
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), wrapLines(message, messageWidth).c_str(), nullptr);
 }
 
 Graphics& Window::graphics() {

@@ -26,4 +26,12 @@ std::string escapeUrl(std::string_view text);
 
 std::string replaceAll(std::string text, std::string_view from, std::string_view to);
 
+/// The text whole when it has at most `most` characters, or else its start and its end with "..." between them, as a
+/// path too long to show is cut. Characters are code points, and a cut never splits one.
+std::string cutInTheMiddle(std::string_view text, std::size_t most);
+
+/// Breaks lines at spaces so that none has more than `width` characters; a word longer than that is cut in the middle.
+/// The text's own line breaks stay.
+std::string wrapLines(std::string_view text, std::size_t width);
+
 }  // namespace ember

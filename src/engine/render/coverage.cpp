@@ -1,6 +1,9 @@
 #include "engine/render/coverage.h"
 
 #include <algorithm>
+#include <limits>
+#include <optional>
+#include <span>
 #include <utility>
 
 namespace ember {
@@ -11,10 +14,68 @@ constexpr int cell = 4;
 constexpr int tile = 32;
 /// Anything larger is cut into strips.
 constexpr int largestWhole = 512;
-// Filtering smears a pixel into its surroundings, by up to half a cell: a pixel in the first half of its cell marks
-// that cell and the one before it, and one in the second half that cell and the one after. So the picture is first read
-// in halves of cells, in one plain pass over its pixels, and the few halves then mark the cells.
+// Filtering smears a pixel into its surroundings: in the smallest copy, where a cell is one pixel, into the cells on
+// either side. So a pixel marks its cell and both neighbours. The picture is read in halves of cells, in one plain pass
+// over its pixels, and the few halves then mark the cells.
 constexpr int half = cell / 2;
+
+/// Twice the area of the triangle; positive when its corners turn the way the outline's corners do.
+float turn(Vec2 a, Vec2 b, Vec2 c) {
+    return (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x);
+}
+
+/// The convex hull of the points, without corners that lie on a straight edge.
+std::vector<Vec2> hullOf(std::vector<Vec2> points) {
+    std::ranges::sort(points, [](Vec2 a, Vec2 b) { return a.x < b.x || (a.x == b.x && a.y < b.y); });
+    if (points.size() < 3) return points;
+    std::vector<Vec2> hull(2 * points.size());
+    std::size_t count = 0;
+    const auto addChain = [&](auto first, auto last, std::size_t floor) {
+        for (auto point = first; point != last; ++point) {
+            while (count >= floor + 2 && turn(hull[count - 2], hull[count - 1], *point) <= 0) --count;
+            hull[count++] = *point;
+        }
+    };
+    addChain(points.begin(), points.end(), 0);
+    addChain(points.rbegin() + 1, points.rend(), count - 1);
+    hull.resize(count - 1);
+    return hull;
+}
+
+/// Where the edge before `corner` and the edge after the next corner meet, if they meet beyond the edge between
+/// them: the corner that replaces both when that edge is left out, and the area that this adds.
+std::optional<std::pair<Vec2, float>> meetingBeyond(std::span<const Vec2> outline, std::size_t corner) {
+    const std::size_t count = outline.size();
+    const Vec2 before = outline[(corner + count - 1) % count], from = outline[corner],
+               to = outline[(corner + 1) % count], after = outline[(corner + 2) % count];
+    const Vec2 incoming = from - before, outgoing = after - to;
+    const float across = incoming.x * outgoing.y - incoming.y * outgoing.x;
+    if (across <= 0) return std::nullopt;
+    const float along = ((to.x - from.x) * outgoing.y - (to.y - from.y) * outgoing.x) / across;
+    const Vec2 meeting = from + incoming * along;
+    return std::pair(meeting, turn(from, meeting, to) / 2);
+}
+
+/// Leaves out the edges that add least area, until the polygon has at most `most` corners or no edge can go.
+void reduce(std::vector<Vec2>& outline, int most, const Rect& bounds) {
+    while (std::ssize(outline) > most) {
+        std::optional<std::pair<std::size_t, Vec2>> best;
+        float leastArea = std::numeric_limits<float>::max();
+        for (std::size_t corner = 0; corner < outline.size(); ++corner) {
+            const auto meeting = meetingBeyond(outline, corner);
+            if (!meeting || meeting->second >= leastArea) continue;
+            const Vec2 point = meeting->first;
+            if (point.x < bounds.min.x || point.y < bounds.min.y || point.x > bounds.max.x || point.y > bounds.max.y)
+                continue;
+            leastArea = meeting->second;
+            best = std::pair(corner, point);
+        }
+        if (!best) return;
+        const auto [corner, point] = *best;
+        outline[corner] = point;
+        outline.erase(outline.begin() + static_cast<std::ptrdiff_t>((corner + 1) % outline.size()));
+    }
+}
 
 }  // namespace
 
@@ -43,9 +104,9 @@ Coverage::Coverage(const Reading& reading)
     : columns_((reading.width_ + cell - 1) / cell),
       rows_((reading.height_ + cell - 1) / cell),
       marked_(static_cast<std::size_t>(columns_) * rows_) {
-    // The cells that a half marks: its own and the neighbour on its side, within the picture.
+    // The cells that a half marks: its own and both neighbours, within the picture.
     const auto marks = [](int halfIndex, int last) {
-        return std::pair(std::max((halfIndex - 1) / 2, 0), std::min((halfIndex + 1) / 2, last));
+        return std::pair(std::max(halfIndex / 2 - 1, 0), std::min(halfIndex / 2 + 1, last));
     };
     const int halfColumns = reading.halfColumns_;
     const int halfRows = halfColumns > 0 ? static_cast<int>(reading.halves_.size()) / halfColumns : 0;
@@ -75,6 +136,28 @@ std::vector<PixelRect> Coverage::visibleParts(PixelRect area) const {
         if (!strip.isEmpty()) parts.push_back(strip);
     }
     return parts;
+}
+
+std::vector<Vec2> Coverage::outline(PixelRect area, int most) const {
+    // The ends of each row of cells that are not clear.
+    std::vector<Vec2> ends;
+    const PixelRect visible = trimmed(area);
+    for (int row = visible.top / cell; row * cell < visible.bottom(); ++row) {
+        int first = columns_, last = -1;
+        for (int column = visible.left / cell; column * cell < visible.right(); ++column)
+            if (isMarked(column, row)) first = std::min(first, column), last = std::max(last, column);
+        if (last < 0) continue;
+        const PixelRect ofRow = PixelRect{first * cell, row * cell, (last - first + 1) * cell, cell}.intersection(area);
+        for (const int x : {ofRow.left, ofRow.right()})
+            for (const int y : {ofRow.top, ofRow.bottom()}) ends.emplace_back(x, y);
+    }
+    std::vector<Vec2> hull = hullOf(std::move(ends));
+    const Rect bounds{Vec2(area.left, area.top), Vec2(area.right(), area.bottom())};
+    reduce(hull, most, bounds);
+    if (std::ssize(hull) <= most) return hull;
+    // Nothing tighter with so few corners: the rectangle around it.
+    return {Vec2(visible.left, visible.top), Vec2(visible.left, visible.bottom()),
+            Vec2(visible.right(), visible.bottom()), Vec2(visible.right(), visible.top)};
 }
 
 PixelRect Coverage::trimmed(PixelRect area) const {

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/base/math.h"
 #include "engine/render/bitmap.h"
 
 namespace ember {
@@ -34,6 +35,10 @@ public:
     /// Rectangles inside `area` that do not overlap and hold all that is visible of it: one for a small area, and
     /// strips for a large one.
     std::vector<PixelRect> visibleParts(PixelRect area) const;
+    /// The corners, in order and in pixels, of a convex polygon of at most `most` corners inside
+    /// `area` that holds all that is visible of it; empty when nothing is. A turned sprite drawn as this polygon fills
+    /// less of its clear margin than its rectangle does.
+    std::vector<Vec2> outline(PixelRect area, int most) const;
 
 private:
     /// The smallest rectangle inside `area` that leaves out only clear cells; empty when all are.

@@ -1,6 +1,7 @@
 #include "engine/render/draw_list.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace ember {
 
@@ -24,8 +25,39 @@ void DrawList::addQuad(const Texture& texture, const Quad& corners, const Rect& 
 }
 
 void DrawList::addSprite(const Sprite& sprite, const Rect& area, const Placement& space, Tint tint) {
+    if (cutting == Cutting::Whole) return addQuad(*sprite->texture, cornersOf(area, space), sprite->uv, tint);
+
+    if (const SpriteOutline* outline = cheapestOutline(sprite, area, space)) {
+        std::array<Vertex, 8> corners;
+        for (std::size_t i = 0; i < outline->corners.size(); ++i) {
+            const Vec2 fraction = outline->corners[i];
+            corners.at(i) = {space.point(area.pointAt(fraction)), sprite->uv.pointAt(fraction), tint};
+        }
+        return addPolygon(*sprite->texture, std::span(corners).first(outline->corners.size()));
+    }
     for (const Rect& part : sprite->visibleParts())
         addQuad(*sprite->texture, cornersOf(area.partAt(part), space), sprite->uv.partAt(part), tint);
+}
+
+const SpriteOutline* DrawList::cheapestOutline(const Sprite& sprite, const Rect& area, const Placement& space) {
+    // Without a graphics card the driver fills each triangle in blocks of 4 by 4 pixels, every block that it touches
+    // whole, so that a triangle costs its area, the blocks along its edges (on average 2.5 pixels for each pixel of
+    // edge) and a block for its corners and set-up; an edge between two triangles is filled twice. A small sprite is
+    // thus cheapest as its rectangle, a large one as a polygon that leaves out its clear corners. A sprite that stands
+    // straight keeps its rectangle, whose edges run along the blocks.
+    constexpr float blockEdge = 2.5f, setUp = 20;
+    if (space.x.y == 0 && space.y.x == 0) return nullptr;
+    const auto outlines = sprite->outlines();
+    if (outlines.size() < 2) return nullptr;
+
+    const Vec2 pixelsPerFraction = sprite->uv.size() * Vec2(sprite->texture->width(), sprite->texture->height());
+    const float shownArea = std::abs(space.x.x * space.y.y - space.x.y * space.y.x) * area.width() * area.height();
+    const float scale = std::sqrt(shownArea / (pixelsPerFraction.x * pixelsPerFraction.y));
+    const auto cost = [&](const SpriteOutline& outline) {
+        return scale * scale * outline.area + blockEdge * scale * outline.edges + setUp * outline.triangles();
+    };
+    const auto cheapest = std::ranges::min_element(outlines, {}, cost);
+    return cheapest == outlines.begin() ? nullptr : &*cheapest;
 }
 
 void DrawList::addPolygon(const Texture& texture, std::span<const Vertex> corners) {

@@ -78,13 +78,19 @@ public:
         std::vector<std::uint32_t> indices;
     };
 
+    /// How sprites are cut to what shows of them. `Whole` draws each as its full rectangle, which gives the same
+    /// pixels at a greater cost: the reference that the cut ones are compared with.
+    enum class Cutting { Outlines, Whole };
+    static inline Cutting cutting = Cutting::Outlines;
+
     void begin(Vec2 screenSize, Color background = Color::black());
 
     void addRect(const Texture& texture, const Rect& area, const Rect& uv, Tint tint) {
         addQuad(texture, cornersOf(area), uv, tint);
     }
     void addQuad(const Texture& texture, const Quad& corners, const Rect& uv, Tint tint);
-    /// A sprite stretched over an `area` of a `space` that leads to pixels, without its clear parts.
+    /// A sprite stretched over an `area` of a `space` that leads to pixels, without its clear parts: as rectangles, or
+    /// when it is turned, as the outline that costs least to fill at its size.
     void addSprite(const Sprite& sprite, const Rect& area, const Placement& space, Tint tint);
     /// A convex polygon, with its corners in order.
     void addPolygon(const Texture& texture, std::span<const Vertex> corners);
@@ -103,6 +109,9 @@ public:
 
 private:
     static constexpr int gridSize = 96;
+
+    /// Null when its rectangle costs least.
+    static const SpriteOutline* cheapestOutline(const Sprite& sprite, const Rect& area, const Placement& space);
 
     /// The batch for a shape that covers `area`.
     Batch& batchFor(const Texture& texture, bool opaque, const Rect& area);

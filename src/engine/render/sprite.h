@@ -24,6 +24,17 @@ struct SpriteBorder {
     bool operator==(const SpriteBorder&) const = default;
 };
 
+/// A convex polygon around all that is not clear of a sprite, and what it takes to fill it without a graphics card.
+struct SpriteOutline {
+    /// In fractions of the size, in order.
+    std::vector<Vec2> corners;
+    /// In pixels of the texture: the area, and the length of the edges of every triangle of it, shared ones twice.
+    float area = 0;
+    float edges = 0;
+
+    int triangles() const { return static_cast<int>(corners.size()) - 2; }
+};
+
 /// A named part of a texture. Its lengths are in units: the world's, or the interface's.
 struct SpriteData {
     std::string name;
@@ -33,13 +44,17 @@ struct SpriteData {
     /// The point that lies on the object, as a fraction of the size from the lower left.
     Vec2 pivot{0.5f};
     SpriteBorder border;
-    /// The memory of `visibleParts`.
+    /// The memory of `visibleParts` and `outlines`.
     mutable std::optional<std::vector<Rect>> knownParts;
+    mutable std::optional<std::vector<SpriteOutline>> knownOutlines;
 
     /// What the sprite covers around its pivot.
     Rect bounds() const { return Rect::at(-pivot * size, size); }
     /// All that needs drawing, in fractions of the size.
     std::span<const Rect> visibleParts() const;
+    /// Ways to draw a sprite of one visible part, with 4 to 8 corners, the first of them that part's rectangle. None
+    /// until the texture's pixels are known, or when it has several parts.
+    std::span<const SpriteOutline> outlines() const;
 };
 
 /// A cheap handle that keeps a sprite and its texture alive. A default one tests false, and looking into it throws.

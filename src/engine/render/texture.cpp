@@ -58,6 +58,20 @@ std::optional<std::vector<Rect>> Texture::visibleParts(const Rect& uv) const {
     return parts;
 }
 
+std::optional<Texture::Outline> Texture::outline(const Rect& uv, int most) const {
+    if (!coverage_) return std::nullopt;
+    const Vec2 size(width_, height_);
+    const glm::ivec2 lowerLeft = glm::round(uv.min * size), extent = glm::round(uv.size() * size);
+
+    Outline outline;
+    outline.pixels = coverage_->outline({lowerLeft.x, height_ - lowerLeft.y - extent.y, extent.x, extent.y}, most);
+    for (const Vec2 pixel : outline.pixels) {
+        const Vec2 point(pixel.x / size.x, 1 - pixel.y / size.y);
+        outline.fractions.push_back((point - uv.min) / uv.size());
+    }
+    return outline;
+}
+
 Texture::Decoded Texture::decode() const {
     // The other threads touch only their own result, so that drawing may ask for the coverage meanwhile.
     Ahead ahead = ahead_.valid() ? ahead_.get() : decodeFile(file_, opaque_);

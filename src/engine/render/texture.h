@@ -33,6 +33,13 @@ public:
     bool isOpaque() const { return opaque_; }
     /// What is not clear of an area, in fractions of that area. Only known of a file with alpha that has been decoded.
     std::optional<std::vector<Rect>> visibleParts(const Rect& uv) const;
+    /// The corners of a convex polygon of at most `most` corners that holds all that is not clear of an area, in
+    /// fractions of that area and in pixels of the texture. Known when `visibleParts` is.
+    struct Outline {
+        std::vector<Vec2> fractions;
+        std::vector<Vec2> pixels;
+    };
+    std::optional<Outline> outline(const Rect& uv, int most) const;
 
     /// Copies `patch` into a dynamic texture. Throws when it does not fit.
     void update(int left, int top, const Bitmap& patch);

@@ -27,6 +27,11 @@ public:
     /// nothing needs the full rate; 0 keeps the target rate. Without a graphics card, a menu drawn 60 times a second
     /// takes more than a whole core.
     int restingFrameRate = 0;
+    /// Keeps the next frame at the target rate however long the player has left the game alone, for work that takes a
+    /// share of each frame until it is done.
+    void holdFullRate() { fullRateHeldTill_ = frameCount_ + 1; }
+    /// Whether this frame asked for the next one at the full rate.
+    bool isFullRateHeld() const { return frameCount_ < fullRateHeldTill_; }
 
     /// Game time that this frame covers; `fixedStep` during a fixed step.
     float delta() const { return inFixedStep_ ? fixedStep : delta_; }
@@ -66,6 +71,7 @@ private:
     float realDelta_ = 0;
     std::uint64_t frameCount_ = 0;
     std::uint64_t stepCount_ = 0;
+    std::uint64_t fullRateHeldTill_ = 0;
     bool inFixedStep_ = false;
 };
 

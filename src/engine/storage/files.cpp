@@ -27,10 +27,14 @@ public:
     OpenFile(const OpenFile&) = delete;
     ~OpenFile() { ::close(descriptor_); }
 
-    std::string readAll() {
+    /// Stops once it holds more than `mostBytes`.
+    std::string readAll(std::size_t mostBytes = std::string().max_size()) {
         std::string bytes;
         std::array<char, 1 << 16> buffer;
-        while (const ssize_t count = ::read(descriptor_, buffer.data(), buffer.size())) {
+        while (bytes.size() <= mostBytes) {
+            const ssize_t count =
+                ::read(descriptor_, buffer.data(), std::min(buffer.size(), mostBytes - bytes.size() + 1));
+            if (count == 0) break;
             if (count > 0)
                 bytes.append(buffer.data(), static_cast<std::size_t>(count));
             else if (errno != EINTR)
@@ -95,6 +99,12 @@ void removeAbandonedDrafts(const fs::path& path) {
 
 std::string readFile(const fs::path& path) {
     return OpenFile(path, O_RDONLY, "Cannot read " + path.string()).readAll();
+}
+
+std::optional<std::string> readFileOfAtMost(const fs::path& path, std::size_t mostBytes) {
+    std::string bytes = OpenFile(path, O_RDONLY, "Cannot read " + path.string()).readAll(mostBytes);
+    if (bytes.size() > mostBytes) return std::nullopt;
+    return bytes;
 }
 
 void writeFile(const fs::path& path, std::string_view bytes) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -10,6 +11,8 @@
 namespace ember {
 
 std::string readFile(const std::filesystem::path& path);
+/// The whole file, or nothing when it holds more than `mostBytes`: no more than one byte beyond them is read.
+std::optional<std::string> readFileOfAtMost(const std::filesystem::path& path, std::size_t mostBytes);
 
 /// Replaces the file in one step: after a crash it holds the old or the new bytes. Its folder must exist. A draft that
 /// a crash left beside it goes with the next write.

@@ -1,9 +1,14 @@
 #include "engine/storage/store.h"
 
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
+#include <cstring>
+#include <optional>
 
 #include "engine/base/log.h"
 
@@ -15,14 +20,65 @@ constexpr std::chrono::milliseconds openingWait{10'000};
 /// A flush runs in a frame: what it cannot write now stays in memory for the next one.
 constexpr std::chrono::milliseconds flushingWait{250};
 
+/// SQLite's own file system takes a path of at most 512 bytes, and a journal's is 8 bytes longer than its file's.
+constexpr std::size_t longestPlainPath = 500;
+
+/// SQLite's own file system, except that it takes an absolute path as it is instead of following its links. So a file
+/// under "/proc/self/fd/N", a folder that is open, keeps a short path however long the folder's own path is.
+const char* pathAsGiven() {
+    static sqlite3_vfs files = [] {
+        sqlite3_vfs plain = *sqlite3_vfs_find(nullptr);
+        plain.zName = "path-as-given";
+        plain.xFullPathname = [](sqlite3_vfs*, const char* path, int room, char* full) {
+            if (path[0] != '/' || std::strlen(path) >= static_cast<std::size_t>(room)) return SQLITE_CANTOPEN;
+            std::strcpy(full, path);
+            return SQLITE_OK;
+        };
+        return plain;
+    }();
+    [[maybe_unused]] static const int registered = sqlite3_vfs_register(&files, 0);
+    return files.zName;
+}
+
+/// An open folder, which the kernel reaches by its number however long its path is.
+class OpenFolder {
+public:
+    explicit OpenFolder(const std::filesystem::path& folder)
+        : descriptor_(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {}
+    OpenFolder(const OpenFolder&) = delete;
+    ~OpenFolder() {
+        if (descriptor_ >= 0) close(descriptor_);
+    }
+
+    /// The file in it by a short path, or none when the folder could not be opened.
+    std::optional<std::string> pathOf(const std::filesystem::path& name) const {
+        if (descriptor_ < 0) return std::nullopt;
+        return fmt::format("/proc/self/fd/{}/{}", descriptor_, name.string());
+    }
+
+private:
+    int descriptor_;
+};
+
+/// What the store's file refused, and why in the words of its library.
+class Refused : public std::runtime_error {
+public:
+    Refused(const std::filesystem::path& file, std::string_view reason)
+        : std::runtime_error(fmt::format("Cannot use the store {}: {}", file.string(), reason)), reason(reason) {}
+
+    std::string reason;
+};
+
 }  // namespace
 
 class Store::Database {
 public:
     Database(std::filesystem::path file, Durability durability) : file_(std::move(file)) {
         sqlite3* opened = nullptr;
-        const int result = sqlite3_open(file_.c_str(), &opened);
+        const int result = openFile(opened);
         connection_.reset(opened);
+        if (result != SQLITE_OK && folder_)
+            fail(fmt::format("{} (a path of {} characters)", sqlite3_errmsg(opened), file_.string().size()));
         check(result);
         if (sqlite3_db_readonly(opened, "main")) fail("it is read-only");
 
@@ -72,6 +128,15 @@ private:
         void operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
     };
     using Statement = std::unique_ptr<sqlite3_stmt, Release>;
+
+    int openFile(sqlite3*& opened) {
+        const auto plainly = [&] { return sqlite3_open(file_.c_str(), &opened); };
+        if (file_.string().size() <= longestPlainPath) return plainly();
+        folder_.emplace(std::filesystem::absolute(file_).parent_path());
+        const auto shortPath = folder_->pathOf(file_.filename());
+        if (!shortPath) fail(fmt::format("its folder cannot be opened: {}", std::strerror(errno)));
+        return sqlite3_open_v2(shortPath->c_str(), &opened, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, pathAsGiven());
+    }
 
     /// Makes sure that `entries` is a table in which each key has one row, as a save relies on. One that another tool
     /// made without its key, where a save added a row instead of replacing it, keeps the newest row of each key.
@@ -195,11 +260,11 @@ private:
                              std::chrono::duration<float>(wait_).count()));
         if (result != SQLITE_OK) fail(sqlite3_errmsg(connection_.get()));
     }
-    [[noreturn]] void fail(std::string_view reason) const {
-        throw std::runtime_error(fmt::format("Cannot use the store {}: {}", file_.string(), reason));
-    }
+    [[noreturn]] void fail(std::string_view reason) const { throw Refused(file_, reason); }
 
     std::filesystem::path file_;
+    /// Holds the folder of a file whose path is too long for SQLite, for as long as the file is open.
+    std::optional<OpenFolder> folder_;
     std::unique_ptr<sqlite3, Release> connection_;
     std::chrono::milliseconds wait_{0};
 };
@@ -207,7 +272,7 @@ private:
 Store::Store() = default;
 
 Store::Store(const std::filesystem::path& file, Durability durability)
-    : database_(std::make_unique<Database>(file, durability)), entries_(database_->read()) {
+    : file_(file), database_(std::make_unique<Database>(file, durability)), entries_(database_->read()) {
     database_->waitForOthers(flushingWait);
 }
 
@@ -282,12 +347,13 @@ bool Store::flush() {
     if (openBatches_ > 0) return true;
     try {
         if (database_ && !changed_.empty()) database_->write(changed_, entries_);
-    } catch (const std::runtime_error& error) {
+    } catch (const Refused& error) {
         // Once for each time the disk begins to refuse, which a full disk may do for a long while.
-        if (!std::exchange(isRefusing_, true)) logWarning("The latest changes are not saved yet. {}", error.what());
+        if (std::exchange(refusal_, error.reason).empty())
+            logWarning("The latest changes are not saved yet. {}", error.what());
         return false;
     }
-    if (std::exchange(isRefusing_, false)) logInfo("The changes that the store held back are saved.");
+    if (!std::exchange(refusal_, {}).empty()) logInfo("The changes that the store held back are saved.");
     changed_.clear();
     return true;
 }

@@ -69,6 +69,11 @@ public:
     /// succeeds again) and answers false: the game goes on with them in memory, and the next flush tries again.
     bool flush();
 
+    /// While flushes fail: why the last one did, as the file's library puts it. Empty once one has succeeded.
+    const std::string& refusal() const { return refusal_; }
+    /// Empty for a store in memory.
+    const std::filesystem::path& file() const { return file_; }
+
 private:
     class Database;
     using Value = std::variant<std::string, int>;
@@ -81,11 +86,12 @@ private:
     template <class T>
     const T* find(std::string_view key) const;
 
+    std::filesystem::path file_;
     std::unique_ptr<Database> database_;
     Entries entries_;
     Keys changed_;
     int openBatches_ = 0;
-    bool isRefusing_ = false;
+    std::string refusal_;
 };
 
 inline Store& store() {

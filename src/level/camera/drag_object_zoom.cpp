@@ -21,8 +21,10 @@ Routine DragObjectZoom::setUp() {
     CameraTransform = CameraMain->object();
     MapSize = Managers::engineLevel->GetMapSize();
     input().multiTouch = true;
-    // A small step out brings the opening view within the limits.
-    ScrollUpdate(-0.1f, {0, 0});
+    // The opening view is chosen within the limits, and a saved one is brought within them, as it stands: a first
+    // step of the zoom would take it some way that hangs on how long the first frame took.
+    CameraMain->orthographicSize = allowedSize(CameraMain->orthographicSize);
+    MoveCameraPos(CameraTransform->position());
     isInit = true;
 }
 

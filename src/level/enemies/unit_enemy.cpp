@@ -3,6 +3,7 @@
 #include "core/data_level.h"
 #include "core/data_manager.h"
 #include "core/managers.h"
+#include "engine/base/numbers.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/scene.h"
 #include "level/enemies/progress_bar_health.h"
@@ -106,7 +107,9 @@ void UnitEnemy::burn() {
 }
 
 void UnitEnemy::AddDamage(Tower* tower, float damage, float armor_destruction_force) {
-    if (!isAlive() || status == UnitStatus::Remove) return;
+    // Also one that got past the base in this step: its object lingers until the frame's hooks, and a hit then would
+    // count as many steps as the frame happens to hold.
+    if (!isAlive() || hasLeftBattle()) return;
     const float suffered = damage / (ArmorCurrent * armor_destruction_force + 1);
     HealthCurrent -= suffered;
     if (tower) tower->setDamageLog(tower->DamageLog() + suffered);
@@ -134,7 +137,7 @@ void UnitEnemy::dropStrikeBonus() {
     } else {
         strikes.CreateStrikeBonus(StrikeBonusName, object().position());
     }
-    ++strikes.WeaponBonusCount;
+    strikes.WeaponBonusCount = saturatingAdd(strikes.WeaponBonusCount, 1);
     StrikeBonusName.clear();
 }
 

@@ -150,8 +150,10 @@ public:
     UnitEnemy* _UnitEnemy() override { return this; }
 
     bool isAlive() const { return HealthCurrent > floatEpsilon; }
-    /// Dead or past the base, though it may still be seen on the map for a while.
-    bool isGone() const { return !isAlive() || status == UnitStatus::Finish || status == UnitStatus::Remove; }
+    /// Killed, or gone past the base: out of the battle, though its object stays a while.
+    bool hasLeftBattle() const { return status == UnitStatus::Finish || status == UnitStatus::Remove; }
+    /// Dead, perhaps in this very step, or out of the battle, though it may still be seen on the map for a while.
+    bool isGone() const { return !isAlive() || hasLeftBattle(); }
     /// On its road, and not yet dead or bound to die of the shots in flight.
     bool isTargetable() const {
         return status == UnitStatus::Working && isAlive() && HealthCurrent - theoreticalDamage >= floatEpsilon;

@@ -89,18 +89,10 @@ void addBattleScreen(EngineLevel& level, EngineAudio& audio, std::shared_ptr<con
     addStrikes(level, hud);
     for (const Ref<Object>& panel : {level.Panel_Shop, level.Panel_Strike})
         towers.ImageUIPanel.emplace_back(panel->get<Image>());
-    towers.barsOnScreen = [&hud, arrangement] {
-        const int buttons = static_cast<int>(std::ranges::count_if(
-            Managers::engineStrike->Dictionary_StrikeButtonList,
-            [](const auto& item) { return item.second.btnData && !item.second.btnData->isLock; }));
-        const Rect screen = rectOf(hud).worldBounds();
-        const Vec2 scale = screen.size() / rectOf(hud).size();
-        std::vector<Rect> places = bars::barPlaces(rectOf(hud).size(), *arrangement, buttons);
-        for (Rect& place : places) place = {screen.min + place.min * scale, screen.min + place.max * scale};
-        return places;
-    };
+    towers.barsOnScreen = [&level, arrangement] { return barsOnScreen(level, *arrangement); };
     placeTheBars(level, *arrangement);
     addSlides(level);
+    fadeBarsOverEnemies(level, hud);
 
     Object& dialogs = addRect(canvas, "Dialogs");
     addOptionsScreen(level, audio, dialogs);

@@ -65,13 +65,6 @@ Object& addSideBar(Object& parent, std::string name, Vec2 mapSize, float side) {
     return bar.object();
 }
 
-/// What a camera shows: its orthographic size, and where it is.
-struct View {
-    float size = 0;
-    Vec2 place{0};
-    bool operator==(const View&) const = default;
-};
-
 void addCamera(const LevelPlan& plan, EngineLevel& level) {
     Object& object = createObject("Main Camera");
     object.tag = "MainCamera";
@@ -80,18 +73,13 @@ void addCamera(const LevelPlan& plan, EngineLevel& level) {
     camera.orthographicSize = plan.cameraSize;
     level.CameraMain = camera;
 
-    // The window can take any shape at any time, and a saved view may come from another. The view that the player
-    // chose is kept apart from the one that a window of the moment leaves room for, so that it comes back with the
-    // window's shape.
-    follow(object, [&camera, &level, mapSize = plan.size, chosen = std::optional<View>(), shown = View()]() mutable {
+    // The window can take any shape at any time, and a saved view may come from another; the opening chooses again
+    // at each new shape. A view wider than the map is narrowed unless the player allows it.
+    follow(object, [&camera, &level, mapSize = plan.size] {
         if (!level.isStarted()) return;
-        const View now{camera.orthographicSize, camera.object().position()};
-        if (!chosen || now != shown) chosen = now;
-        camera.orthographicSize = chosen->size;
         if (!userData().MaxScale)
             camera.orthographicSize = std::min(camera.orthographicSize, mapSize.x / 2 / camera.aspect());
-        moveOverMap(camera, mapSize, chosen->place);
-        shown = {camera.orthographicSize, camera.object().position()};
+        moveOverMap(camera, mapSize, camera.object().position());
     });
 
     if (plan.cameraEffect == LevelPlan::CameraEffect::None) return;

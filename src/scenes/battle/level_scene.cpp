@@ -4,6 +4,7 @@
 #include "core/data_manager.h"
 #include "core/managers.h"
 #include "engine/device/screen.h"
+#include "engine/render/camera.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/label.h"
@@ -13,11 +14,13 @@
 #include "scenes/battle/battle_bars.h"
 #include "scenes/battle/battle_screen.h"
 #include "scenes/battle/enemy_templates.h"
+#include "scenes/battle/follow.h"
 #include "scenes/battle/level_audio.h"
 #include "scenes/battle/level_map.h"
 #include "scenes/battle/opening_view.h"
 #include "scenes/battle/strike_templates.h"
 #include "scenes/data_manager_template.h"
+#include "towers/engine_tower.h"
 
 namespace ember {
 namespace {
@@ -31,9 +34,9 @@ Manager& addManager(const char* name) {
 }
 
 /// A level's view is chosen for 16:9. A narrower window sees higher, so as to lose as little of the width as it can.
-float openingViewSize(const LevelPlan& plan) {
+MapView designersView(const LevelPlan& plan) {
     const float narrowness = std::max(16.0f / 9 / screen().aspect(), 1.0f);
-    return std::min(plan.cameraSize * narrowness, plan.size.y / 2);
+    return {plan.cameraPosition, std::min(plan.cameraSize * narrowness, plan.size.y / 2)};
 }
 
 /// The strike buttons that the level shows: those that it offers, or all of them while it has no record.
@@ -55,9 +58,6 @@ Vec2 canvasSize() {
 /// Where a bar stands, as fractions of the screen.
 Rect onScreen(const Rect& bar) {
     return {bar.min / canvasSize(), bar.max / canvasSize()};
-}
-Rect onScreen(const Layout& bar) {
-    return onScreen(bars::placeIn(bar, Rect::at({0, 0}, canvasSize())));
 }
 
 /// The roads' courses.
@@ -88,43 +88,115 @@ Layout sizedLayoutOf(bars::Movable bar, int place, int strikeButtons) {
     return layout;
 }
 
-/// Opens the level where the designer would have it, moved until the roads show clear of the bars, and puts the bars
-/// that may move where they hide none of them.
-void arrangeOpening(EngineLevel& level, const LevelPlan& plan, const DataLevel& data,
-                    std::shared_ptr<bars::Arrangement> arrangement) {
-    level.arrangeOpening = [courses = coursesOf(data), mapSize = plan.size,
-                            wanted = MapView{plan.cameraPosition, openingViewSize(plan)}, arrangement] {
-        Field field{.courses = courses,
-                    .entryBand = Vec2(bars::entryBand) / canvasSize(),
-                    .mapSize = mapSize,
+/// Where the camera looks now.
+MapView viewOf(const Camera& camera) {
+    return {Vec2(camera.object().position()), camera.orthographicSize};
+}
+
+/// Chooses the opening view and the bars' places for the screen's shape: at a level's start, and again whenever the
+/// shape changes, as a fresh start at that shape would, but keeping the view that the player chose where it still
+/// fits.
+class Opener {
+public:
+    Opener(const LevelPlan& plan, const DataLevel& data, std::shared_ptr<bars::Arrangement> arrangement)
+        : courses_(coursesOf(data)),
+          plan_{.size = plan.size, .cameraPosition = plan.cameraPosition, .cameraSize = plan.cameraSize},
+          arrangement_(std::move(arrangement)) {}
+
+    /// For the level's start: where the camera will go.
+    void open() {
+        shape_ = screen().size;
+        const MapView view = arrange(designersView(plan_), std::nullopt).view;
+        Managers::dataLevel->CameraDefaultPosition = view.centre;
+        Managers::dataLevel->CameraDefaultSize = view.size;
+        arranged_ = shown_ = view;
+    }
+
+    /// Once a frame: chooses again when the screen has changed its shape, and otherwise notes a view that the player
+    /// took, or that a saved wave brought.
+    void followTheShape() {
+        const EngineLevel& level = *Managers::engineLevel;
+        if (!level.isStarted() || !level.CameraMain) return;
+        Camera& camera = *level.CameraMain;
+        if (shape_ == screen().size) {
+            // A shake of the camera ends where it began, and that is no view of the player's.
+            if (const MapView seen = viewOf(camera); seen != shown_) {
+                shown_ = seen;
+                playersView_ = seen == arranged_ ? std::nullopt : std::optional(seen);
+            }
+            return;
+        }
+        shape_ = screen().size;
+        const MapView view = arrange(designersView(plan_), playersView_).view;
+        camera.orthographicSize = view.size;
+        camera.object().setPosition(view.centre);
+        arranged_ = shown_ = viewOf(camera);
+    }
+
+private:
+    /// The roads, the towers that stand and the bars where they may stand, as the screen shows them now.
+    std::pair<Field, std::vector<std::pair<bars::Movable, std::vector<int>>>> fieldNow() const {
+        const EngineLevel& level = *Managers::engineLevel;
+        Field field{.courses = courses_,
+                    .edgeBand = Vec2(bars::entryBand) / canvasSize(),
+                    .mapSize = plan_.size,
                     .aspect = screen().aspect()};
-        for (const Rect& bar : bars::fixedBarPlaces(canvasSize())) field.bars.push_back(onScreen(bar));
+        for (const auto& [name, tower] : Managers::engineTower->Dictionary_RuntimeTower)
+            if (tower) field.towers.push_back(Vec2(tower->object().position()));
+        for (const auto& [bar, layout] : fixedBars(level))
+            field.bars.push_back(onScreen(drawnAt(*bar, layout, canvasSize())));
         // A place where a bar would meet one that stands still, as the strike bar at a side too low for it, is none.
         const auto clearOfTheBars = [&](const Rect& place) {
             return std::ranges::none_of(field.bars, [&](const Rect& bar) { return bar.overlaps(place); });
         };
-        const int buttons = strikeButtonsOf(Managers::engineLevel->CurrentLevelName);
+        const int buttons = strikeButtonsOf(level.CurrentLevelName);
         std::vector<std::pair<bars::Movable, std::vector<int>>> places;
         for (const bars::Movable bar : bars::movables) {
             if (bar == bars::Movable::StrikeBar && buttons == 0) continue;
             std::vector<int>& fitting = places.emplace_back(bar, std::vector<int>()).second;
             std::vector<Rect>& choices = field.choices.emplace_back();
             for (int place = 0; place < bars::placesOf(bar); ++place)
-                if (const Rect rect = onScreen(sizedLayoutOf(bar, place, buttons));
+                if (const Rect rect =
+                        onScreen(drawnAt(movableBar(level, bar), sizedLayoutOf(bar, place, buttons), canvasSize()));
                     clearOfTheBars(rect) || (place == bars::placesOf(bar) - 1 && fitting.empty())) {
                     // On a screen too small for all of it, it keeps its last place.
                     fitting.push_back(place);
                     choices.push_back(rect);
                 }
         }
+        return {std::move(field), std::move(places)};
+    }
 
-        const Opening opening = chooseOpeningView(field, wanted);
-        Managers::dataLevel->CameraDefaultPosition = opening.view.centre;
-        Managers::dataLevel->CameraDefaultSize = opening.view.size;
+    /// The player's view stays as far as the camera may keep it, unless it then hides a tower or a road's end under
+    /// a bar that no place of theirs keeps clear.
+    Opening arrange(MapView designers, std::optional<MapView> players) {
+        const auto [field, places] = fieldNow();
+        const std::optional<Opening> kept = players ? openingKeeping(field, *players) : std::nullopt;
+        const Opening opening = kept ? *kept : chooseOpeningView(field, players.value_or(designers));
         for (std::size_t bar = 0; bar < places.size(); ++bar)
-            arrangement->places[static_cast<std::size_t>(places[bar].first)] = places[bar].second[opening.places[bar]];
-        placeTheBars(*Managers::engineLevel, *arrangement);
-    };
+            arrangement_->places[static_cast<std::size_t>(places[bar].first)] = places[bar].second[opening.places[bar]];
+        placeTheBars(*Managers::engineLevel, *arrangement_);
+        return opening;
+    }
+
+    std::vector<std::vector<Vec2>> courses_;
+    /// What the designer chose.
+    LevelPlan plan_;
+    std::shared_ptr<bars::Arrangement> arrangement_;
+    Vec2 shape_{0};
+    /// The view last chosen, and the one last seen.
+    MapView arranged_;
+    MapView shown_;
+    std::optional<MapView> playersView_;
+};
+
+/// Opens the level where the designer would have it, moved until the roads show clear of the bars, and puts the bars
+/// that may move where they hide none of them; and does so again whenever the window changes its shape.
+void arrangeOpening(EngineLevel& level, const LevelPlan& plan, const DataLevel& data,
+                    std::shared_ptr<bars::Arrangement> arrangement) {
+    const auto opener = std::make_shared<Opener>(plan, data, std::move(arrangement));
+    level.arrangeOpening = [opener] { opener->open(); };
+    follow(level.object(), [opener] { opener->followTheShape(); });
 }
 
 DataLevel& addLevelData(const LevelPlan& plan) {
@@ -133,7 +205,7 @@ DataLevel& addLevelData(const LevelPlan& plan) {
     data.SpriteTowerMountNumber = plan.mountVariant;
     data.shadowVector = plan.shadowVector;
     data.CameraDefaultPosition = plan.cameraPosition;
-    data.CameraDefaultSize = openingViewSize(plan);
+    data.CameraDefaultSize = designersView(plan).size;
     data.CountWaves = plan.waveCount;
     data.GamePlayTimeMax = plan.timeCap;
     data.xml_WaveGenerator = plan.waves;

@@ -188,22 +188,11 @@ std::vector<InSight> inSightAround(const EngineLevel& level, const Tower& tower)
     return inSight;
 }
 
-/// Where the bars stand on the screen, which the tower panel keeps clear of.
-std::vector<Rect> barsOnScreen(const EngineLevel& level) {
-    std::vector<Rect> bars;
-    for (const Ref<Object>& bar : {level.Panel_Up, level.Panel_Down, level.Panel_Down_Towers, level.Panel_Strike})
-        for (const Image* image : bar->findAllBelow<Image>())
-            if (image->isLive()) bars.push_back(rectOf(image->object()).worldBounds());
-    for (const Ref<Label>& strip : {level.label_Info_Wave, level.label_Info_Air, level.label_Info_Hint})
-        for (const Image* image : strip->object().parent()->findAllBelow<Image>())
-            if (image->isLive()) bars.push_back(rectOf(image->object()).worldBounds());
-    return bars;
-}
-
 /// The place where the tower panel hides least of what the player must see around the selected tower, clear of the
 /// bars. Of places that hide as much, one nearer the screen's side and its middle height is better, so the panel
 /// leaves the field only when a side would hide the tower, a base or the road near it.
-Layout bestPanelPlace(const EngineLevel& level, const Tower& tower, const RectTransform& hud, Vec2 size) {
+Layout bestPanelPlace(const EngineTower& towers, const EngineLevel& level, const Tower& tower, const RectTransform& hud,
+                      Vec2 size) {
     const Rect screen = rectOf(hud.object()).worldBounds();
     const Vec2 canvas = hud.size();
     const float scale = screen.width() / canvas.x;
@@ -213,7 +202,7 @@ Layout bestPanelPlace(const EngineLevel& level, const Tower& tower, const RectTr
     // The weightiest first, so that a poor place is soon given up.
     std::vector<InSight> inSight = inSightAround(level, tower);
     std::ranges::stable_sort(inSight, std::greater{}, &InSight::weight);
-    const std::vector<Rect> bars = barsOnScreen(level);
+    const std::vector<Rect> bars = towers.barsOnScreen();
 
     constexpr float margin = 4;
     constexpr float step = 8;
@@ -267,7 +256,7 @@ void placeTowerPanel(EngineTower& towers, EngineLevel& level, Object& hud) {
                RectTransform& panel = rectOf(*level.Panel_Right);
                // The panel may be sliding in, and goes on from the same distance.
                const Vec2 sliding = panel.anchoredPosition() - placed.anchoredPosition;
-               placed = bestPanelPlace(level, *shownFor, rectOf(hud), panel.size());
+               placed = bestPanelPlace(towers, level, *shownFor, rectOf(hud), panel.size());
                panel.setLayout(placed);
                panel.setAnchoredPosition(placed.anchoredPosition + sliding);
            });

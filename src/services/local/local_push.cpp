@@ -3,6 +3,7 @@
 #include "engine/device/system_info.h"
 #include "engine/format/json.h"
 #include "engine/format/md5.h"
+#include "engine/scene/game_time.h"
 #include "engine/scene/scene.h"
 #include "engine/storage/files.h"
 
@@ -15,8 +16,11 @@ std::string asText(const Json& value) {
     return value.is_string() ? value.get<std::string>() : writeJson(value);
 }
 
-Notification readNotification(const fs::path& file) {
-    const Json content = parseJson(readFile(file), "It");
+/// Answers nothing for a file too large to be a notification, which is left unread.
+std::optional<Notification> readNotification(const fs::path& file) {
+    const std::optional<std::string> text = readFileOfAtMost(file, LocalPush::largestFile);
+    if (!text) return std::nullopt;
+    const Json content = parseJson(*text, "It");
     const Json& id = content.at("id");
     const Json data = content.value("data", Json());
     if (!(id.is_string() || id.is_number_integer()) || (id.is_string() && id.get_ref<const std::string&>().empty()))
@@ -44,6 +48,8 @@ private:
         for (;;) {
             co_await realSeconds(lookInterval);
             guarded([this] { client_.lookIntoInbox(); });
+            // What was found is taken over the next frames, which must come at the full rate.
+            if (!client_.queue_.empty()) gameTime().holdFullRate();
         }
     }
 
@@ -64,7 +70,11 @@ void LocalPush::start(const std::string& applicationId, Handler onOpened) {
 
 void LocalPush::lookIntoInbox() {
     std::error_code error;
-    if (!fs::is_directory(inbox_, error)) return;
+    // A link to a folder elsewhere would have the game delete files that are not its own.
+    const fs::file_status inbox = fs::symlink_status(inbox_, error);
+    if (fs::is_symlink(inbox) && !std::exchange(isLinkNamed_, true))
+        logWarning("The inbox {} is a link, not a folder of the profile, so it is not read", inbox_.string());
+    if (!fs::is_directory(inbox)) return;
 
     for (const auto& file : listFiles(inbox_, ".json")) {
         if (queued_.contains(file)) continue;
@@ -83,12 +93,17 @@ void LocalPush::openSome() {
         queue_.pop_front();
         queued_.erase(file);
         try {
-            notifications.push_back(readNotification(file));
-            files.push_back(file);
+            if (auto notification = readNotification(file)) {
+                notifications.push_back(std::move(*notification));
+                files.push_back(file);
+            } else {
+                setAside(file);
+            }
         } catch (const std::exception& error) {
             logWarning("The notification {} is refused. {}", file.string(), error.what());
         }
     }
+    if (!queue_.empty()) gameTime().holdFullRate();
     if (files.empty()) return;
 
     const std::vector<bool> isDone = onOpened_(notifications);
@@ -97,6 +112,21 @@ void LocalPush::openSome() {
         // One that is not done with is read again at the next look.
         if (!(i < isDone.size() && isDone[i]) || fs::remove(files[i], error)) alreadyRead_.erase(files[i]);
     }
+}
+
+void LocalPush::setAside(const fs::path& file) {
+    const fs::path aside = inbox_ / refusedFolder / file.filename();
+    std::error_code error;
+    fs::create_directory(aside.parent_path(), error);
+    fs::rename(file, aside, error);
+    if (error)
+        logWarning(
+            "The notification {} is refused unread: it holds more than {} bytes. It cannot be moved aside ({}), "
+            "so it stays, and is passed over until it changes",
+            file.string(), largestFile, error.message());
+    else
+        logWarning("The notification {} is refused unread: it holds more than {} bytes. It is moved to {}",
+                   file.string(), largestFile, aside.string());
 }
 
 }  // namespace ember

@@ -104,10 +104,10 @@ TEST(WindowSize, OpensAsItWasLeftOrAtTheShapeOfTheScreen) {
 
 TEST(WindowSize, KeepsItsSizeOutOfTheFullScreen) {
     const OffscreenDisplay display;
-    const auto resized = [](int width, int height) {
+    const auto sized = [](SDL_WindowEventID what, int width, int height) {
         SDL_Event event{};
         event.type = SDL_WINDOWEVENT;
-        event.window.event = SDL_WINDOWEVENT_SIZE_CHANGED;
+        event.window.event = static_cast<Uint8>(what);
         event.window.data1 = width;
         event.window.data2 = height;
         ASSERT_EQ(SDL_PushEvent(&event), 1) << SDL_GetError();
@@ -116,16 +116,27 @@ TEST(WindowSize, KeepsItsSizeOutOfTheFullScreen) {
         // That display is 1024x768.
         Window fresh("Emberline");
         EXPECT_EQ(fresh.pixelSize(), Vec2(960, 720));
-        resized(800, 640);
+        sized(SDL_WINDOWEVENT_RESIZED, 800, 640);
         fresh.poll();
         EXPECT_EQ(fresh.shape().size, glm::ivec2(800, 640));
     }
     Window window("Emberline", Window::Shape{{900, 600}, true});
     EXPECT_TRUE(window.isFullScreen());
-    resized(1024, 768);
+    sized(SDL_WINDOWEVENT_RESIZED, 1024, 768);
     window.poll();
     EXPECT_EQ(window.shape().size, glm::ivec2(900, 600));
     EXPECT_TRUE(window.shape().isFullScreen);
+
+    // On the way out, SDL tells of the full screen's size before the window system tells of the window's.
+    SDL_Event f11{};
+    f11.type = SDL_KEYDOWN;
+    f11.key.keysym.sym = SDLK_F11;
+    ASSERT_EQ(SDL_PushEvent(&f11), 1);
+    window.poll();
+    sized(SDL_WINDOWEVENT_SIZE_CHANGED, 1024, 768);
+    window.poll();
+    EXPECT_FALSE(window.shape().isFullScreen);
+    EXPECT_EQ(window.shape().size, glm::ivec2(900, 600));
 }
 
 }  // namespace

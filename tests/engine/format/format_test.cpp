@@ -81,6 +81,28 @@ TEST(Formatting, EscapesAndDigestsAreTheStandardOnes) {
     EXPECT_EQ(md5Hex("abc"), "900150983CD24FB0D6963F7D28E17F72");
 }
 
+TEST(Formatting, LongTextsAreWrappedAndOverLongWordsCutInTheMiddle) {
+    EXPECT_EQ(cutInTheMiddle("/home/player", 12), "/home/player");
+    EXPECT_EQ(cutInTheMiddle("/aaaaaaaaaa/bbbbbbbbbbbbbbb/store.db", 16), "/aaaa...store.db");
+    // Characters, not bytes: neither end splits a letter.
+    EXPECT_EQ(cutInTheMiddle("жжжжжжжжжжжжжжжжжжжж", 11), "жжж...жжжжж");
+
+    const struct {
+        const char *text, *wrapped;
+    } cases[] = {
+        {"one two three four", "one two\nthree four"},
+        {"kept\nbreaks  and   spaces", "kept\nbreaks and\nspaces"},
+        {"in /a/very/long/path/to/store.db here", "in\n/a...re.db\nhere"},
+        {"", ""},
+    };
+    for (const auto& [text, wrapped] : cases) EXPECT_EQ(wrapLines(text, 10), wrapped) << text;
+
+    std::string path(4000, 'a');
+    const std::string box = wrapLines("Your profile is in /" + path + "/emberline", 80);
+    for (const auto line : split(box, '\n')) EXPECT_LE(line.size(), 80u);
+    EXPECT_THAT(box, testing::EndsWith("aaaa/emberline"));
+}
+
 TEST(DateTime, CountsFromYearOneAndFillsPatterns) {
     EXPECT_EQ(DateTime::of(1, 1, 1).ticks, 0);
     EXPECT_EQ(DateTime::of(1970, 1, 1).ticks, 621'355'968'000'000'000);

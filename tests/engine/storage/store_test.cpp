@@ -191,6 +191,24 @@ TEST_F(StoreFile, OneWhoseEntriesCannotBeKeptIsNamedAndLeftAlone) {
     }
 }
 
+TEST_F(StoreFile, ALongPathIsNoHindrance) {
+    // SQLite's own limit is 512 bytes; a path can have 4,096.
+    std::filesystem::path deep = folder.path();
+    while (deep.string().size() < 3900) deep /= std::string(200, 'd');
+    std::filesystem::create_directories(deep);
+    {
+        Store store(deep / "store.db");
+        store.setInt("coins", 4321);
+        EXPECT_TRUE(store.flush());
+        store.setInt("coins", 4421);
+    }
+    EXPECT_EQ(Store(deep / "store.db").getInt("coins"), 4421);
+    EXPECT_TRUE(exists(deep / "store.db"));
+    EXPECT_FALSE(exists(deep / "store.db-journal"));
+    EXPECT_THAT([&] { Store store(deep / "missing/store.db"); },
+                throwsWith("missing/store.db: its folder cannot be opened"));
+}
+
 TEST_F(StoreFile, OneThatCannotBeOpenedIsNamedAndLeftAlone) {
     const std::string rubbish(5000, 'x');
     writeFile(file, rubbish);

@@ -1,4 +1,4 @@
-#include "fighting.h"
+#include "support/fighting.h"
 
 #include <algorithm>
 
