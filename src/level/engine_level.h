@@ -465,6 +465,10 @@ private:
     /// Inside the guard of the load, so that whatever it meets that is unsound refuses the save.
     void restore(const SavedWave& saved);
     void restoreCounters(const SavedWave& saved);
+    /// What the save had in the air: made in the order in which the battle made it, and let go at the first counted
+    /// step in the order in which the battle launched it.
+    void restoreInTheAir(const SavedWave& saved);
+    void letGoOfHeldLaunches();
     /// Logs why that saved wave is not loaded, and keeps the level map from offering it again. Gives false.
     bool refuseSavedWave(const std::string& key, int waveNumber, std::string_view why);
     void describeSave(ButtonClickParam& row) const;
@@ -489,6 +493,8 @@ private:
     std::optional<bool> pendingAutoSave_;
     /// The loaded save's, for when play resumes: the draws of setting the level up are not the battle's.
     std::optional<std::uint64_t> pendingRandomState_;
+    /// By their places among the launches.
+    std::vector<std::pair<int, std::function<void()>>> heldLaunches_;
     int replayedTick_ = -1;
     RoutineHandle _StartEngine;
     RoutineHandle airWarning_, buildHint_;

@@ -162,6 +162,22 @@ TEST(Shells, AMissileLeavesItsEnemysNextLifeAlone) {
     EXPECT_EQ(enemy.theoreticalDamage, 7);
 }
 
+TEST(Shells, AMissileThatReachesAnEnemyInTheStepInWhichItGetsPastTheBaseCountsNoDamage) {
+    TowerRange range("WeaponVelosity=0.5");
+    Tower& tower = range.build("TOWER_ROCKET_LAUNCHER");
+    UnitEnemy& enemy = range.dummy({9, 0});
+    range.awaitShots(tower, 1);
+    ASSERT_FALSE(shellsInFlight().empty());
+    const Shell& missile = *shellsInFlight().front();
+    ASSERT_TRUE(range.waitUntil([&] { return distance(missile.VirtualPosition, enemy.VirtualPosition) < 0.05f; }));
+    // Out of the battle, though its object lingers until the frame's hooks, which come after all the frame's steps.
+    enemy.DestroyUnitEnemy(false);
+    range.frameSeconds = 10 * GameTime::fixedStep;
+    range.frame();
+    ASSERT_TRUE(range.waitUntil([] { return shellsInFlight().empty(); }));
+    EXPECT_EQ(tower.DamageLog(), 0);
+}
+
 TEST(Shells, AHomingTornadoKillsTheEnemyThatItHasBookedAndComesBackPlain) {
     TowerRange range;
     Tower& tower = range.build("TOWER_TORNADO", {0, 0}, 1);

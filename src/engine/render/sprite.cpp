@@ -100,7 +100,7 @@ void Sprite::throwEmpty() {
 Sprite loadSprite(std::string_view name) {
     const auto& sprites = SpriteLibrary::current().atlasSprites();
     if (const auto found = sprites.find(name); found != sprites.end()) return found->second;
-    logWarning("There is no sprite \"{}\"", name);
+    SpriteLibrary::current().reportMissing(name);
     return {};
 }
 

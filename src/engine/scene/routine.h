@@ -63,6 +63,8 @@ public:
     bool isRunning() const;
     /// The routine is not resumed again.
     void stop() const;
+    /// Routines are resumed in the order in which they were started, which this tells; a default one comes first.
+    bool startedBefore(const RoutineHandle& other) const { return id_ < other.id_; }
 
 private:
     friend class Scheduler;

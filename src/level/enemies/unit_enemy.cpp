@@ -107,7 +107,9 @@ void UnitEnemy::burn() {
 }
 
 void UnitEnemy::AddDamage(Tower* tower, float damage, float armor_destruction_force) {
-    if (!isAlive() || status == UnitStatus::Remove) return;
+    // Also one that got past the base in this step: its object lingers until the frame's hooks, and a hit then would
+    // count as many steps as the frame happens to hold.
+    if (!isAlive() || hasLeftBattle()) return;
     const float suffered = damage / (ArmorCurrent * armor_destruction_force + 1);
     HealthCurrent -= suffered;
     if (tower) tower->setDamageLog(tower->DamageLog() + suffered);

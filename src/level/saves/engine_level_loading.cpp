@@ -19,6 +19,7 @@
 #include "towers/kinds/shell_tower.h"
 #include "towers/kinds/tornado.h"
 #include "towers/tower.h"
+#include "towers/weapons/strike_weapon.h"
 
 namespace ember {
 namespace {
@@ -64,7 +65,7 @@ public:
     bool isAimed(const std::string& name) { return strikeOf(name).isAimed; }
 
     std::optional<float> valueOf(const std::string& kind, int level, const ValueKey& key) {
-        if (knowsTower(kind)) return towerOf(kind).values.find(key);
+        if (knowsTower(kind)) return towerOf(kind).sample->valueAtStage(key, level);
         if (!knowsStrikeKind(kind)) return std::nullopt;
         OfStrike& strike = strikeOf(kind);
         if (!strike.isAimed) return std::nullopt;
@@ -80,7 +81,8 @@ public:
 private:
     struct OfTower {
         bool hasBody = false;
-        ValueDictionary values;
+        /// Gone from the world, but still there to ask until the frame ends.
+        Ref<Tower> sample;
     };
     struct OfStrike {
         bool isAimed = false;
@@ -92,7 +94,7 @@ private:
         Tower& sample = Managers::engineTower->createTower(name, {});
         sample.readValues();
         discard(sample.object());
-        return towers_[name] = {static_cast<bool>(sample.spriteTower), sample.Dictionary_DefaultValue};
+        return towers_[name] = {static_cast<bool>(sample.spriteTower), sample};
     }
 
     OfStrike& strikeOf(const std::string& name) {
@@ -120,13 +122,25 @@ void restore(const SavedWave::StrikeButton& saved) {
     if (!saved.held.empty()) strikes.UpdateUI(saved.name);
 }
 
-void restore(const std::variant<SavedWave::FlyingStrike, SavedWave::DroppedWeapon>& saved) {
+/// Whose routines wait to be let go, if any.
+std::optional<std::function<void()>> restore(
+    const std::variant<SavedWave::FlyingStrike, SavedWave::DroppedWeapon>& saved) {
     if (const auto* flight = std::get_if<SavedWave::FlyingStrike>(&saved)) {
-        if (AimedStrike* strike = outsideTheStock(flight->name)) strike->takeUpFlight(*flight);
-    } else {
-        const auto& weapon = std::get<SavedWave::DroppedWeapon>(saved);
-        if (AimedStrike* strike = outsideTheStock(weapon.strike)) strike->takeUpWeapon(weapon);
+        AimedStrike* strike = outsideTheStock(flight->name);
+        if (!strike) return std::nullopt;
+        if (flight->launch) strike->launchedRoutines().hold();
+        strike->takeUpFlight(*flight);
+        return [strike = Ref(strike)] {
+            if (strike) strike->launchedRoutines().letGo(*strike);
+        };
     }
+    const auto& weapon = std::get<SavedWave::DroppedWeapon>(saved);
+    AimedStrike* strike = outsideTheStock(weapon.strike);
+    StrikeWeapon* dropped = strike ? strike->takeUpWeapon(weapon) : nullptr;
+    if (!dropped) return std::nullopt;
+    return [dropped = Ref(dropped)] {
+        if (dropped) dropped->launchedRoutines().letGo(*dropped);
+    };
 }
 
 void restore(const SavedWave::PlacedTower& saved) {
@@ -201,7 +215,7 @@ void EngineLevel::restore(const SavedWave& saved) {
     restoreCounters(saved);
     for (const auto& strike : saved.strikes) ember::restore(strike);
     for (const auto& tower : saved.towers) ember::restore(tower);
-    for (const auto& thing : saved.inFlight) ember::restore(thing);
+    restoreInTheAir(saved);
     for (const auto& speeds : saved.spawners)
         if (const auto* spawner = findIn(_DictionaryWaveGeneratorList, speeds.road); spawner && *spawner) {
             (*spawner)->VelosityMin = speeds.slowest;
@@ -217,6 +231,20 @@ bool EngineLevel::refuseSavedWave(const std::string& key, int waveNumber, std::s
         parseInt(Managers::dataManager->LoadStoreRecord(keys.lastWave, "0")) == waveNumber)
         deleteIfStored(keys.lastWave);
     return false;
+}
+
+void EngineLevel::restoreInTheAir(const SavedWave& saved) {
+    heldLaunches_.clear();
+    for (const auto& thing : saved.inFlight) {
+        const auto launch = std::visit([](const auto& saved) { return saved.launch; }, thing);
+        auto letGo = ember::restore(thing);
+        if (launch && letGo) heldLaunches_.emplace_back(*launch, std::move(*letGo));
+    }
+}
+
+void EngineLevel::letGoOfHeldLaunches() {
+    std::ranges::sort(heldLaunches_, {}, &std::pair<int, std::function<void()>>::first);
+    for (const auto& [launch, letGo] : std::exchange(heldLaunches_, {})) guarded(letGo);
 }
 
 void EngineLevel::restoreCounters(const SavedWave& saved) {

@@ -93,13 +93,22 @@ SavedWave capture(const EngineLevel& level, const std::string& levelName) {
         if (tower->status != UnitStatus::Remove) saved.towers.push_back(capture(*tower));
     for (const auto& [road, spawner] : level._DictionaryWaveGeneratorList)
         if (spawner) saved.spawners.push_back({road, spawner->VelosityMin, spawner->VelosityMax});
-    // In the order in which they were made, which is the order in which they act.
+    // In the order in which they were made, which is the order in which their hooks act; their routines act in the
+    // order in which they were launched.
+    std::vector<std::pair<RoutineHandle, std::size_t>> launches;
+    const auto add = [&](auto&& thing, const LaunchedRoutines& routines) {
+        if (routines.isLaunched()) launches.emplace_back(routines.first(), saved.inFlight.size());
+        saved.inFlight.emplace_back(std::forward<decltype(thing)>(thing));
+    };
     for (const auto& object : world().objects()) {
         if (const auto* strike = object->find<AimedStrike>())
-            if (auto flight = strike->flight()) saved.inFlight.emplace_back(std::move(*flight));
+            if (auto flight = strike->flight()) add(std::move(*flight), strike->launchedRoutines());
         if (const auto* weapon = object->find<StrikeWeapon>())
-            if (auto state = weapon->state()) saved.inFlight.emplace_back(std::move(*state));
+            if (auto state = weapon->state()) add(std::move(*state), weapon->launchedRoutines());
     }
+    std::ranges::sort(launches, [](const auto& a, const auto& b) { return a.first.startedBefore(b.first); });
+    for (int launch = 0; const auto& [routine, index] : launches)
+        std::visit([&](auto& thing) { thing.launch = launch++; }, saved.inFlight[index]);
     return saved;
 }
 
@@ -118,6 +127,7 @@ void EngineLevel::actBetweenSteps(World::Between where) {
     if (const auto pending = std::exchange(pendingAutoSave_, std::nullopt)) autoSaveNow(*pending);
     if (where != World::Between::BeforeStep || !isTickToCount()) return;
     if (pendingRandomState_) rng().restore(*std::exchange(pendingRandomState_, std::nullopt));
+    if (!heldLaunches_.empty()) letGoOfHeldLaunches();
     if (userData().GameLogReplay) replayTick();
 }
 

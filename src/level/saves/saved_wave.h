@@ -98,6 +98,9 @@ struct SavedWave {
         float intervalLeft = 0;
         /// The axis on which the last weapon weaves.
         Vec2 weave{0};
+        /// Where its routine stands among those of all that is in the air: 0 was started first. Absent from older
+        /// saves, whose flights start again in the order of the document, before the weapons.
+        std::optional<int> launch;
     };
 
     /// What a strike dropped that was still falling, lying or burning: a bomb, a missile, a mine, a patch of fire or
@@ -127,6 +130,8 @@ struct SavedWave {
         float timeLeft = 0;
         /// A patch's wait for its next burn, a fire-ball's wait before it moves.
         float waitLeft = 0;
+        /// Only for one with routines of its own, a patch or a fire-ball, as for a flight.
+        std::optional<int> launch;
     };
 
     /// The slowest and fastest speeds that a spawner has met in all the waves that it has started, which its speed

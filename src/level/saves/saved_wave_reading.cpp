@@ -258,17 +258,30 @@ SavedWave SaveGameXml::read(std::string_view text, const Reader& reader) {
             saved.towers.push_back(readTower(Attributes(element), reader));
     const auto& knowsStrikeKind = reader.knowsStrikeKind ? reader.knowsStrikeKind : reader.knowsStrike;
     constexpr std::array<std::string_view, 2> inFlight{"flight", "weapon"};
-    for (const pugi::xml_node element : elementsNamed(document, inFlight)) {
+    const std::vector<pugi::xml_node> inTheAir = elementsNamed(document, inFlight);
+    // Each has a place of its own among them all, the unknown ones too.
+    std::vector<char> launches(inTheAir.size(), 0);
+    const auto readLaunch = [&](const Attributes& attributes) -> std::optional<int> {
+        if (!attributes.has("launch")) return std::nullopt;
+        const int launch = attributes.integer("launch", 0, static_cast<int>(inTheAir.size()) - 1);
+        attributes.expect(std::exchange(launches[static_cast<std::size_t>(launch)], 1) == 0, "launch");
+        return launch;
+    };
+    for (const pugi::xml_node element : inTheAir) {
         const Attributes attributes(element);
+        const std::optional<int> launch = readLaunch(attributes);
         const bool isFlight = std::string_view(element.name()) == inFlight[0];
         const char* kind = isFlight ? "name" : "strike";
         if (!knowsStrikeKind(attributes.text(kind))) continue;
         // Only a strike that is aimed at the map is ever in the air.
         attributes.expect(!reader.isAimed || reader.isAimed(attributes.text(kind)), kind);
         if (isFlight)
-            saved.inFlight.emplace_back(readFlight(attributes, reader));
+            std::get<SavedWave::FlyingStrike>(saved.inFlight.emplace_back(readFlight(attributes, reader))).launch =
+                launch;
         else
-            saved.inFlight.emplace_back(readFields(attributes, saved_fields::weaponFields, reader));
+            std::get<SavedWave::DroppedWeapon>(
+                saved.inFlight.emplace_back(readFields(attributes, saved_fields::weaponFields, reader)))
+                .launch = launch;
     }
     for (const pugi::xml_node element : elementsNamed(document, "spawner")) {
         const Attributes attributes(element);

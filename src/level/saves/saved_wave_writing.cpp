@@ -110,6 +110,12 @@ void writeTower(Element element, const SavedWave::PlacedTower& tower) {
 void writeFlight(Element element, const SavedWave::FlyingStrike& strike) {
     writeFields(element, strike, saved_fields::flightFields);
     element.set("stage", static_cast<int>(strike.stage));
+    element.set("launch", strike.launch);
+}
+
+void writeWeapon(Element element, const SavedWave::DroppedWeapon& weapon) {
+    writeFields(element, weapon, saved_fields::weaponFields);
+    element.set("launch", weapon.launch);
 }
 
 }  // namespace
@@ -125,7 +131,7 @@ std::string SaveGameXml::write(const SavedWave& saved) {
         if (const auto* strike = std::get_if<SavedWave::FlyingStrike>(&thing))
             writeFlight({root.node, "flight"}, *strike);
         else
-            writeFields({root.node, "weapon"}, std::get<SavedWave::DroppedWeapon>(thing), saved_fields::weaponFields);
+            writeWeapon({root.node, "weapon"}, std::get<SavedWave::DroppedWeapon>(thing));
     }
     for (const auto& spawner : saved.spawners)
         writeFields({root.node, "spawner"}, spawner, saved_fields::spawnerFields);

@@ -157,13 +157,17 @@ Routine AimedStrike::waitOutInterval() {
     }
 }
 
-void AimedStrike::takeUpWeapon(const SavedWave::DroppedWeapon& saved) {
-    if (!weaponTemplate()) return retire();
+StrikeWeapon* AimedStrike::takeUpWeapon(const SavedWave::DroppedWeapon& saved) {
+    if (!weaponTemplate()) {
+        retire();
+        return nullptr;
+    }
     chargeAs(saved.chargeLevel);
     StrikeWeapon& weapon = createWeapon(weaponTemplate(), saved.position, saved.heading);
     weapon.takeUp(saved);
     adopt(weapon);
     object().destroy();
+    return &weapon;
 }
 
 Vec2 AimedStrike::ringDirection(int index) const {

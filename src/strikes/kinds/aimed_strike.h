@@ -6,6 +6,7 @@
 
 #include "engine/scene/game_time.h"
 #include "engine/scene/template.h"
+#include "level/saves/launch_order.h"
 #include "level/saves/saved_wave.h"
 #include "strikes/strike_base.h"
 
@@ -33,10 +34,13 @@ public:
     virtual std::optional<SavedWave::FlyingStrike> flight() const;
     /// Goes on with a flight as it stood; a kind that has none is over at once.
     virtual void takeUpFlight(const SavedWave::FlyingStrike& /*flight*/) { retire(); }
-    /// Drops the weapon again as it stood, and is over.
-    void takeUpWeapon(const SavedWave::DroppedWeapon& saved);
+    /// Drops the weapon again as it stood, and is over. The weapon, unless the kind drops none.
+    StrikeWeapon* takeUpWeapon(const SavedWave::DroppedWeapon& saved);
     /// The values that it and what it drops have when launched at that charge.
     const ValueDictionary& valuesAt(int chargeLevel);
+    /// The routine of its launch or of its flight taken up, and the hold on it of a level that takes it up.
+    LaunchedRoutines& launchedRoutines() { return launched_; }
+    const LaunchedRoutines& launchedRoutines() const { return launched_; }
 
 protected:
     // What the kinds add.
@@ -63,6 +67,8 @@ protected:
 
     /// False when it has been launched before.
     bool takeLaunch();
+    /// Starts the routine of the launch, or of a flight taken up.
+    void startFlight(Routine routine) { launched_.start(*this, std::move(routine)); }
     /// Calls `releaseOne` with 0, 1 and so on for "MaxBomb" weapons, and waits an interval after each. Taken up from a
     /// saved wave, it goes on with the wait in which it stood.
     template <class Release>
@@ -106,6 +112,7 @@ private:
 
     bool isAimed_ = false;
     bool isLaunched_ = false;
+    LaunchedRoutines launched_;
     /// How far `releaseInTurn` has come.
     bool isReleasing_ = false;
     int released_ = 0;

@@ -86,7 +86,7 @@ void AirStrike::takeUpFlight(const SavedWave::FlyingStrike& flight) {
         radarLineBomber->setEnabled(false);
         SetBomberParticleRadar(radarRadius());
     }
-    startRoutine(fly());
+    startFlight(fly());
 }
 
 Routine AirStrike::waitInterval() {

@@ -43,7 +43,7 @@ void AirStrikeNapalm::release(Vec2 target) {
 }
 
 void AirStrikeNapalm::Launching(Vec2 targetPosition, Vec2 targetVector) {
-    if (takeLaunch()) startRoutine(RoutineLaunching(targetPosition, targetVector));
+    if (takeLaunch()) startFlight(RoutineLaunching(targetPosition, targetVector));
 }
 
 Routine AirStrikeNapalm::RoutineLaunching(Vec2 targetPosition, Vec2 targetVector) {
@@ -89,7 +89,7 @@ void AirStrikeNapalm::takeUpFlight(const SavedWave::FlyingStrike& flight) {
     // Until the drops begin, the arrow marks the target.
     object().setPosition(flight.target);
     RadarObject->setActive(flight.stage == Aircraft::Stage::Approach);
-    startRoutine(fly());
+    startFlight(fly());
 }
 
 Routine AirStrikeNapalm::waitInterval() {

@@ -22,7 +22,7 @@ void CircleStrike::setUp() {
 void CircleStrike::Launching(Vec2 targetPosition) {
     if (!takeLaunch()) return;
     launchTarget_ = targetPosition;
-    startRoutine(RoutineLaunching(targetPosition));
+    startFlight(RoutineLaunching(targetPosition));
 }
 
 void CircleStrike::SetBomberRadar(float FireRadius) {

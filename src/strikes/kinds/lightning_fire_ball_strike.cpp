@@ -13,7 +13,7 @@ void LightningFireBallStrike::UpgradeStrike(float upgradeLevel) {
 
 void LightningFireBallStrike::takeUpFlight(const SavedWave::FlyingStrike& flight) {
     takeUpRelease(flight);
-    startRoutine(RoutineLaunching(flight.target));
+    startFlight(RoutineLaunching(flight.target));
 }
 
 Routine LightningFireBallStrike::RoutineLaunching(Vec2 targetPosition) {

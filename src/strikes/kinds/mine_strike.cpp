@@ -14,7 +14,7 @@ float MineStrike::radarRadius() const {
 
 void MineStrike::takeUpFlight(const SavedWave::FlyingStrike& flight) {
     takeUpRelease(flight);
-    startRoutine(RoutineLaunching(flight.target));
+    startFlight(RoutineLaunching(flight.target));
 }
 
 Routine MineStrike::RoutineLaunching(Vec2 targetPosition) {

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "level/saves/launch_order.h"
 #include "level/saves/saved_wave.h"
 #include "towers/weapons/weapon.h"
 
@@ -18,8 +19,15 @@ public:
 
     /// What a saved wave holds of it while it falls, lies or burns; nothing once it is over.
     std::optional<SavedWave::DroppedWeapon> state() const;
-    /// Before its start: it begins as the saved one stood, not anew.
-    void takeUp(const SavedWave::DroppedWeapon& saved) { saved_ = saved; }
+    /// Before its start: it begins as the saved one stood, not anew. Where the save tells the order of its routines
+    /// among all in the air, they are held until let go.
+    void takeUp(const SavedWave::DroppedWeapon& saved) {
+        saved_ = saved;
+        if (saved.launch) launched_.hold();
+    }
+    /// The routines of a kind that has any.
+    LaunchedRoutines& launchedRoutines() { return launched_; }
+    const LaunchedRoutines& launchedRoutines() const { return launched_; }
 
 protected:
     /// What the kind adds to the state that a saved wave holds.
@@ -28,6 +36,8 @@ protected:
     const std::optional<SavedWave::DroppedWeapon>& saved() const { return saved_; }
     /// Once `Init` is done: the flight as it stood in the save.
     void takeUpFlight();
+    /// In its start hook.
+    void startInTurn(Routine routine) { launched_.start(*this, std::move(routine)); }
 
     /// Every frame while it is under way.
     virtual void showFlight() {}
@@ -42,6 +52,7 @@ protected:
 
 private:
     std::optional<SavedWave::DroppedWeapon> saved_;
+    LaunchedRoutines launched_;
 };
 
 }  // namespace ember

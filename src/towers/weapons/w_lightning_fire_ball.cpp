@@ -40,8 +40,8 @@ void WLightningFireBall::onStart() {
         takeUpFlight();
         WeaponVelosity = saved()->speed;
     }
-    startRoutine(LightningFire());
-    startRoutine(WeaponUpdate());
+    startInTurn(LightningFire());
+    startInTurn(WeaponUpdate());
 }
 
 void WLightningFireBall::onFixedStep() {

@@ -10,7 +10,7 @@ namespace ember {
 void WNapalm::onStart() {
     Init();
     if (saved()) takeUpFlight();
-    startRoutine(burn());
+    startInTurn(burn());
 }
 
 // A patch taken up from a saved wave goes on with the wait in which it stood.

@@ -143,6 +143,14 @@ TEST_F(Drawing, AnAtlasSpriteStandsUprightOnItsPivotAndTurnsWithItsObject) {
     shoot();
     EXPECT_EQ(seenAt({-3, 3}), green);
     EXPECT_EQ(seenAt({-1, 1}), blue);
+
+    // What is missing is named once, however often it is asked for, and a missing atlas by its file.
+    for (int call = 0; call < 3; ++call)
+        for (const char* name : {"test/absent", "ui/bar", "ui/glow"}) EXPECT_FALSE(loadSprite(name));
+    EXPECT_THAT(logWatch().lines(),
+                testing::ElementsAre(HasSubstr("There is no sprite \"test/absent\""),
+                                     HasSubstr((folder / "atlas/ui.json").string() +
+                                               " is missing, so that no sprite of \"ui/\" can be shown")));
 }
 
 TEST_F(Drawing, AShapeAcrossTheWindowsEdgeLooksAsIfTheWindowWentOn) {

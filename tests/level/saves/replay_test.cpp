@@ -1,17 +1,21 @@
+#include <fmt/ranges.h>
 #include <gmock/gmock.h>
 
+#include <map>
 #include <ranges>
 #include <set>
 
 #include "engine/ui/label.h"
 #include "level/saves/wave_keys.h"
 #include "strikes/engine_strike.h"
+#include "strikes/kinds/air_strike.h"
 #include "strikes/strike_base.h"
 #include "strikes/strike_manager.h"
 #include "support/test_battle.h"
 #include "support/tick_states.h"
 #include "towers/engine_tower.h"
 #include "towers/tower.h"
+#include "towers/weapons/strike_weapon.h"
 
 namespace ember {
 namespace {
@@ -287,29 +291,40 @@ TEST(Replay, FromEachSavedWaveTheRecordedGameRepeatsTickForTick) {
     expectEachWaveReplayed(game, recorded, coinsAtTheStart, {1, 2});
 }
 
-TEST(Replay, WhatTheStrikesHaveInTheAirWhenAWaveIsSavedGoesOnAsInTheRecordedGame) {
-    BattleSetup setup = threeWavesOfTrucks();
-    setup.waves = {sending(1, "Truck"), sending(8, "Truck"), sending(8, "Truck")};
-    TestBattle game(setup);
-    game.data().AddCoins(1000);
-    const int coinsAtTheStart = game.data().GetCoins();
-    TickStates recorded;
-    recorded.watch();
+/// Buys the strikes in the order given, and launches them in that of `launches`, `gap` seconds apart. The wave ends,
+/// and the next is saved, while all are still in the air.
+void playStrikesInTheAir(TestBattle& game, const std::vector<const char*>& bought,
+                         const std::vector<const char*>& launches, float gap) {
     game.callWave();
     ASSERT_TRUE(game.waitUntil([&] { return game.level().LifeUnitEnemyCount > 0; }));
     game.click("Button_Shop");
     game.wait(0.3f);
-    constexpr std::array strikes{"STRIKE_BOMBER", "STRIKE_NAPALM", "STRIKE_MINE", "STRIKE_FIREBALL"};
-    for (const char* strike : strikes) game.click(fmt::format("Panel_Shop/{}", strike));
+    for (const char* strike : bought) game.click(fmt::format("Panel_Shop/{}", strike));
     game.click("Button_CloseShop");
     game.wait(1);
-    for (const char* strike : strikes) {
+    for (const char* strike : launches) {
         game.drag(game.centreOf(fmt::format("Panel_Strike/{}", strike)), game.onScreen({-6.3f, 0.7f}));
-        game.wait(0.1f);
+        game.wait(gap);
     }
-    // The wave ends, and the next is saved, before the bombers are over their target.
     game.killAll();
     ASSERT_TRUE(playToTheEnd(game));
+}
+
+BattleSetup trucksAfterOne() {
+    BattleSetup setup = threeWavesOfTrucks();
+    setup.waves = {sending(1, "Truck"), sending(8, "Truck"), sending(8, "Truck")};
+    return setup;
+}
+
+TEST(Replay, WhatTheStrikesHaveInTheAirWhenAWaveIsSavedGoesOnAsInTheRecordedGame) {
+    TestBattle game(trucksAfterOne());
+    game.data().AddCoins(1000);
+    const int coinsAtTheStart = game.data().GetCoins();
+    TickStates recorded;
+    recorded.watch();
+    const std::vector strikes{"STRIKE_BOMBER", "STRIKE_NAPALM", "STRIKE_MINE", "STRIKE_FIREBALL"};
+    // The bombers are not yet over their target.
+    playStrikesInTheAir(game, strikes, strikes, 0.1f);
     TickStates::stop();
 
     const std::string saved = game.data().LoadStoreRecord(keysOf(2).save, "");
@@ -367,6 +382,71 @@ TEST(Replay, ATurretStillTurningAfterATargetThatGetsPastTheBaseLetsGoOfItAtOnce)
     TickStates::stop();
 
     expectEachWaveReplayed(game, recorded, coinsAtTheStart, {2});
+}
+
+TEST(Replay, StrikesLaunchedInAnotherOrderThanTheyWereBoughtGoOnInTheOrderOfTheirLaunches) {
+    const std::vector<const char*> bought{"STRIKE_MINE", "STRIKE_FIREBALL", "STRIKE_NAPALM"};
+    const std::vector<const char*> reversed(bought.rbegin(), bought.rend());
+    for (const float gap : {0.02f, 0.1f, 0.26f})
+        for (const auto& launches : {bought, reversed}) {
+            SCOPED_TRACE(fmt::format("{} {} s apart", fmt::join(launches, ", "), gap));
+            TestBattle game(trucksAfterOne());
+            game.data().AddCoins(1000);
+            const int coinsAtTheStart = game.data().GetCoins();
+            TickStates recorded;
+            recorded.watch();
+            playStrikesInTheAir(game, bought, launches, gap);
+            TickStates::stop();
+            expectEachWaveReplayed(game, recorded, coinsAtTheStart, {2});
+        }
+}
+
+/// The axis on which each bomb of the bombers weaves, by its number, as it was when it first fell.
+struct BombWeaves {
+    std::map<int, std::pair<float, float>> weaves;
+
+    void look() {
+        for (const auto& object : world().objects())
+            if (const auto* bomb = object->find<StrikeWeapon>(); bomb && bomb->strikeName == "STRIKE_BOMBER")
+                weaves.try_emplace(bomb->numberMissle, bomb->offsetMissleVector.x, bomb->offsetMissleVector.y);
+    }
+};
+
+TEST(Replay, ABomberSavedPartWayThroughItsDropsGoesOnWithThem) {
+    for (const int dropped : {1, 2, 3}) {
+        SCOPED_TRACE(fmt::format("{} dropped", dropped));
+        TestBattle game(trucksAfterOne());
+        game.data().AddCoins(1000);
+        game.callWave();
+        ASSERT_TRUE(game.waitUntil([&] { return game.level().LifeUnitEnemyCount > 0; }));
+        game.click("Button_Shop");
+        game.wait(0.3f);
+        game.click("Panel_Shop/STRIKE_BOMBER");
+        game.click("Button_CloseShop");
+        game.wait(1);
+        game.drag(game.centreOf("Panel_Strike/STRIKE_BOMBER"), game.onScreen({-6.3f, 0.7f}));
+        BombWeaves recorded;
+        ASSERT_TRUE(game.waitUntil([&] {
+            for (const auto& object : world().objects())
+                if (const auto* bomber = object->find<AirStrike>(); bomber && bomber->aircraft->dropped == dropped)
+                    return true;
+            return false;
+        }));
+        game.killAll();
+        ASSERT_TRUE(playOnUntil(
+            game, [&] { return recorded.look(), recorded.weaves.contains(5); }, 30));
+        EXPECT_THAT(game.data().LoadStoreRecord(keysOf(2).save, ""),
+                    testing::ContainsRegex(fmt::format(R"(<flight name="STRIKE_BOMBER" [^>]*dropped="{}")", dropped)));
+
+        // Every second bomb mirrors the weave of the one before, also across the save.
+        game.level().ButtonClick_GameLoadWave(2);
+        game.waitForLevel();
+        game.click("Button_Pause");
+        BombWeaves replayed;
+        ASSERT_TRUE(playOnUntil(
+            game, [&] { return replayed.look(), replayed.weaves.contains(5); }, 30));
+        for (const auto& [number, weave] : replayed.weaves) EXPECT_EQ(weave, recorded.weaves.at(number)) << number;
+    }
 }
 
 TEST(Replay, TheShippedWaveOfTheFirstLevelLoadsAndReplays) {
