@@ -311,7 +311,7 @@ private:
         }
     }
 
-    /// Less than a window of pixels draws faster than it copies.
+    /// A copy costs a window's worth of memory every frame, which a first batch of fewer pixels is not worth.
     bool isWorthKeeping(const DrawList::Batch& batch, std::span<const Vertex> vertices) const {
         float pixels = 0;
         for (std::size_t i = 0; i + 2 < batch.indices.size(); i += 3)
