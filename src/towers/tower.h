@@ -269,8 +269,11 @@ protected:
 public:
     /// Takes its default values from the tower data, with the research that the player has bought.
     void readValues();
-    /// Then the values of every stage up to that one, as a tower restored at it has them: for a sample that never acts.
-    void takeStageValues(int stage);
+    /// Once its values are read: one that its stages leave as read, or that its kind's stages set, as it is at that
+    /// stage; none when it has no such value.
+    virtual std::optional<float> valueAtStage(ValueKey key, int /*stage*/) const {
+        return Dictionary_DefaultValue.find(key);
+    }
 
 private:
     void restoreStages();

@@ -118,15 +118,6 @@ void Tower::showMount(int variant) {
         showStage(spriteMountList, variant, spriteMount.get(), spriteMountShadow.get());
 }
 
-void Tower::takeStageValues(int stage) {
-    UpgradeStage = stage;
-    for (int reached = 0; reached <= stage; ++reached) {
-        BeginUpgrade();
-        UpgradeTowerValue(reached);
-        EndUpgrade();
-    }
-}
-
 void Tower::restoreStages() {
     setDamageLog(DamageLog());
     if (UpgradeStage != -1) UpgradeTowerSprites(UpgradeStage);

@@ -143,6 +143,9 @@ TEST_P(OpeningView, ShowsEveryRoadEndAndNoRoadUnderADrawnBarWithEveryStrikeHeldA
         auto game = TestGame::inLevel(GetParam(), {.screenSize = shape});
         holdEveryStrike(game);
         game.wait(0.5f);
+        // The camera takes the view chosen, as it stands.
+        EXPECT_EQ(viewOf(game.level()),
+                  (MapView{Managers::dataLevel->CameraDefaultPosition, Managers::dataLevel->CameraDefaultSize}));
         if (shape != tallShape && !stillCovered(GetParam(), shape)) {
             EXPECT_EQ(hiddenOnScreen(game.level()), "");
         }
@@ -192,6 +195,27 @@ TEST(BattleField, ABarFadesWhileAnEnemyPassesBeneathItAndComesBackOnceItHasPasse
     battle.move(enemy, {0, 0});
     battle.wait(0.5f);
     EXPECT_EQ(alphaOf(towerBar), 1);
+}
+
+TEST(BattleField, NoTowerStandsUnderTheWavesStripAsDrawnWhileItShowsAndAnyMayOnceItIsCleared) {
+    TestBattle battle;
+    // A short word, for a strip much narrower than the room it may take.
+    battle.level().label_Info_Wave->text = "Ready";
+    battle.wait(0.5f);
+    const Camera& camera = *battle.level().CameraMain;
+    const Rect strip = rectOf(*battle.level().label_Info_Wave->object().parent()).worldBounds();
+    const auto underABar = [&](Vec2 pixel) {
+        return Managers::engineTower->isUnderBar(camera.screenToWorld(pixel), 0.1f);
+    };
+    const Vec2 middle = strip.centre(), beyondItsText{strip.max.x + 30, strip.centre().y};
+    ASSERT_LT(strip.width() + 60, bars::infoRoom.x * screen().size.y / Canvas::referenceSize.y);
+    EXPECT_TRUE(underABar(middle));
+    EXPECT_FALSE(underABar(beyondItsText));
+
+    battle.callWave();
+    battle.wait(0.5f);
+    ASSERT_FALSE(battle.level().label_Info_Wave->object().parent()->get<Image>().isLive());
+    EXPECT_FALSE(underABar(middle));
 }
 
 TEST(BattleField, TheTowerPanelLeavesTheTowerTheBaseAndTheRoadNearItInSightAndClosesAtTheEnd) {

@@ -76,13 +76,14 @@ std::map<std::string, std::string> textsOf(const TextAsset& table) {
     return texts;
 }
 
-/// Where the game shows texts, a literal in capitals is a key, a key's pattern, or a name from the price table.
+/// Where the game shows texts, a literal in capitals is a key, a key's pattern, or a name from the price table. The
+/// device report's literals are the names of its figures, which no player reads.
 Keys literalsInTheCode() {
     const std::regex literal(R"re("([A-Z][A-Z0-9_{}]*[A-Z0-9}])")re");
     Keys literals;
-    for (const char* folder : {"frontend", "level", "scenes", "strikes", "towers"})
+    for (const char* folder : {"core", "frontend", "level", "scenes", "strikes", "towers"})
         for (const auto& file : fs::recursive_directory_iterator(fs::path(SOURCE_FOLDER) / "src" / folder))
-            if (file.path().extension() == ".cpp")
+            if (file.path().extension() == ".cpp" && file.path().filename() != "device_report.cpp")
                 for (const std::string& each : matchesIn(readFile(file), literal, 1)) literals.insert(each);
     return literals;
 }

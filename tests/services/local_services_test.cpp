@@ -2,6 +2,7 @@
 
 #include "core/service_keys.h"
 #include "core/texts.h"
+#include "engine/format/date_time.h"
 #include "engine/storage/files.h"
 #include "engine/ui/grid_layout.h"
 #include "scenes/services/popup.h"
@@ -42,6 +43,15 @@ TEST_F(Account, KeepsTheRevisionThatWasPlayedLongest) {
 
     data.SignOut();
     EXPECT_FALSE(commit("../doc", 30, "longer"));
+}
+
+TEST_F(Account, ACopyDatedAfterNowByAClockSetAheadGivesWayToTheNextOne) {
+    const std::int64_t now = DateTime::now().ticks;
+    const std::int64_t inAYear = now + std::int64_t{365} * 24 * 3600 * 10'000'000;
+    EXPECT_TRUE(commit("doc", inAYear, "ahead"));
+    EXPECT_TRUE(commit("doc", now, "back"));
+    EXPECT_FALSE(commit("doc", now - 1, "older"));
+    EXPECT_EQ(account.document("doc").data, "back");
 }
 
 TEST_F(Account, ADamagedFileFailsAReadAndIsSetAsideByAWrite) {

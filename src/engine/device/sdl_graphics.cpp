@@ -40,6 +40,64 @@ struct OpenGl {
     decltype(&glTexImage2D) setImage = find<decltype(setImage)>("glTexImage2D");
     decltype(&glTexSubImage2D) setSubImage = find<decltype(setSubImage)>("glTexSubImage2D");
     decltype(&glPixelStorei) setPixelStore = find<decltype(setPixelStore)>("glPixelStorei");
+    decltype(&glGetIntegerv) getInteger = find<decltype(getInteger)>("glGetIntegerv");
+    decltype(&glIsEnabled) isEnabled = find<decltype(isEnabled)>("glIsEnabled");
+    decltype(&glEnable) enable = find<decltype(enable)>("glEnable");
+    decltype(&glDisable) disable = find<decltype(disable)>("glDisable");
+    /// Null where the driver cannot copy between frames.
+    PFNGLBLITFRAMEBUFFERPROC copyFrame = findOptional<PFNGLBLITFRAMEBUFFERPROC>("glBlitFramebuffer");
+    PFNGLGENFRAMEBUFFERSPROC makeFramebuffers = findOptional<PFNGLGENFRAMEBUFFERSPROC>("glGenFramebuffers");
+    PFNGLDELETEFRAMEBUFFERSPROC deleteFramebuffers = findOptional<PFNGLDELETEFRAMEBUFFERSPROC>("glDeleteFramebuffers");
+    PFNGLBINDFRAMEBUFFERPROC bindFramebuffer = findOptional<PFNGLBINDFRAMEBUFFERPROC>("glBindFramebuffer");
+    PFNGLFRAMEBUFFERTEXTURE2DPROC attachTexture = findOptional<PFNGLFRAMEBUFFERTEXTURE2DPROC>("glFramebufferTexture2D");
+    PFNGLCHECKFRAMEBUFFERSTATUSPROC checkFramebuffer =
+        findOptional<PFNGLCHECKFRAMEBUFFERSTATUSPROC>("glCheckFramebufferStatus");
+
+    bool copiesFrames() const {
+        return copyFrame && makeFramebuffers && deleteFramebuffers && bindFramebuffer && attachTexture &&
+               checkFramebuffer;
+    }
+
+private:
+    template <class Function>
+    static Function findOptional(const char* name) {
+        return reinterpret_cast<Function>(SDL_GL_GetProcAddress(name));
+    }
+};
+
+/// The first batch of a frame as it was drawn: with the background colour under it, what it shows.
+class DrawnBackground {
+public:
+    bool shows(const DrawList& list) const {
+        const DrawList::Batch& now = list.batches().front();
+        return known_ && texture_ == now.texture.get() && !alive_.expired() && !now.texture->hasChanges() &&
+               clip_ == now.clip && opaque_ == now.opaque && list.background() == background_ &&
+               std::ranges::equal(now.indices, vertices_, {},
+                                  [&](std::uint32_t index) { return list.vertices()[index]; });
+    }
+
+    void remember(const DrawList& list) {
+        const DrawList::Batch& batch = list.batches().front();
+        known_ = true;
+        texture_ = batch.texture.get();
+        alive_ = batch.texture;
+        clip_ = batch.clip;
+        opaque_ = batch.opaque;
+        background_ = list.background();
+        vertices_.clear();
+        for (const std::uint32_t index : batch.indices) vertices_.push_back(list.vertices()[index]);
+    }
+
+    void forget() { known_ = false; }
+
+private:
+    bool known_ = false;
+    const Texture* texture_ = nullptr;
+    std::weak_ptr<const Texture> alive_;
+    Rect clip_;
+    bool opaque_ = false;
+    Color background_;
+    std::vector<Vertex> vertices_;
 };
 
 Bitmap premultiplied(Bitmap bitmap) {
@@ -109,20 +167,21 @@ public:
 
     void draw(const DrawList& list) override {
         std::erase_if(uploads_, [](const auto& entry) { return entry.second.source.expired(); });
+        if (glm::ivec2(list.screenSize()) != size_) {
+            background_.forget();
+            keptBackground_.reset();
+        }
         size_ = list.screenSize();
         uploadNewPictures(list);
 
-        const Tint background = list.background();
-        SDL_RenderSetClipRect(renderer(), nullptr);
-        SDL_SetRenderDrawColor(renderer(), background.r, background.g, background.b, 255);
-        SDL_RenderClear(renderer());
         drawCalls_ = 0;
         pixelsSinceFlush_ = 0;
-        for (const auto& batch : list.batches()) {
-            draw(batch, list.vertices());
-            // The first batch is the background: few triangles, but a whole window of pixels.
-            if (&batch == &list.batches().front()) flush();
-        }
+        const auto batches = list.batches();
+        if (batches.empty()) return clear(list.background());
+        drawBackground(list);
+        // The first batch is the background: few triangles, but a whole window of pixels.
+        flush();
+        for (const auto& batch : batches.subspan(1)) draw(batch, list.vertices());
     }
 
     void present() override { SDL_RenderPresent(renderer()); }
@@ -224,6 +283,105 @@ private:
         submit(texture);
     }
 
+    void clear(Color colour) {
+        const Tint background = colour;
+        SDL_RenderSetClipRect(renderer(), nullptr);
+        SDL_SetRenderDrawColor(renderer(), background.r, background.g, background.b, 255);
+        SDL_RenderClear(renderer());
+    }
+
+    /// The background colour and the first batch, which in a battle is the ground: a whole window of pixels that
+    /// looks the same from frame to frame while the camera stands. Once it has been drawn the same twice, a copy of
+    /// it is kept and copied into the frames that follow, which costs the driver a fraction of filling it again.
+    void drawBackground(const DrawList& list) {
+        const bool same = background_.shows(list);
+        if (same && keptBackground_) return copyFrame(*keptBackground_, false);
+
+        clear(list.background());
+        draw(list.batches().front(), list.vertices());
+        if (!same) {
+            background_.remember(list);
+            keptBackground_.reset();
+        } else if (isWorthKeeping(list.batches().front(), list.vertices())) {
+            keptBackground_ = makeFrameCopy();
+            if (keptBackground_)
+                copyFrame(*keptBackground_, true);
+            else
+                cannotCopyFrames_ = true;
+        }
+    }
+
+    /// A copy costs a window's worth of memory every frame, which a first batch of fewer pixels is not worth.
+    bool isWorthKeeping(const DrawList::Batch& batch, std::span<const Vertex> vertices) const {
+        float pixels = 0;
+        for (std::size_t i = 0; i + 2 < batch.indices.size(); i += 3)
+            pixels += areaOf(vertices[batch.indices[i]].position, vertices[batch.indices[i + 1]].position,
+                             vertices[batch.indices[i + 2]].position);
+        return gl_.copiesFrames() && !cannotCopyFrames_ &&
+               pixels >= static_cast<float>(size_.x) * static_cast<float>(size_.y);
+    }
+
+    /// A copy of a frame in the driver's memory, with a framebuffer of its own to copy to and from.
+    struct FrameCopy {
+        SdlOwner<SDL_Texture> texture;
+        GLuint framebuffer = 0;
+        PFNGLDELETEFRAMEBUFFERSPROC deleteFramebuffers = nullptr;
+
+        explicit FrameCopy(SdlOwner<SDL_Texture> frame) : texture(std::move(frame)) {}
+        FrameCopy(const FrameCopy&) = delete;
+        FrameCopy& operator=(const FrameCopy&) = delete;
+        ~FrameCopy() {
+            // The texture makes the renderer's context current.
+            if (SDL_GL_BindTexture(texture.get(), nullptr, nullptr) != 0) return;
+            deleteFramebuffers(1, &framebuffer);
+            SDL_GL_UnbindTexture(texture.get());
+        }
+    };
+
+    /// Raw calls of OpenGL need the renderer's context, which binding one of its textures makes current.
+    template <class Work>
+    bool withContext(SDL_Texture& texture, Work work) {
+        SDL_RenderFlush(renderer());
+        if (SDL_GL_BindTexture(&texture, nullptr, nullptr) != 0) return false;
+        GLint drawn = 0;
+        gl_.getInteger(GL_FRAMEBUFFER_BINDING, &drawn);
+        work(static_cast<GLuint>(drawn));
+        // SDL remembers what it set, and sets only what differs.
+        gl_.bindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(drawn));
+        SDL_GL_UnbindTexture(&texture);
+        return true;
+    }
+
+    std::unique_ptr<FrameCopy> makeFrameCopy() {
+        auto copy = std::make_unique<FrameCopy>(
+            own(SDL_CreateTexture(renderer(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, size_.x, size_.y),
+                "Cannot create a frame"));
+        copy->deleteFramebuffers = gl_.deleteFramebuffers;
+        bool complete = false;
+        const bool done = withContext(*copy->texture, [&](GLuint) {
+            GLint texture = 0;
+            gl_.getInteger(GL_TEXTURE_BINDING_2D, &texture);
+            gl_.makeFramebuffers(1, &copy->framebuffer);
+            gl_.bindFramebuffer(GL_FRAMEBUFFER, copy->framebuffer);
+            gl_.attachTexture(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, static_cast<GLuint>(texture), 0);
+            complete = gl_.checkFramebuffer(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+        });
+        return done && complete ? std::move(copy) : nullptr;
+    }
+
+    /// Copies the frame being drawn into the copy, or the copy into it, pixel for pixel, as what SDL has been asked to
+    /// draw so far stands.
+    void copyFrame(FrameCopy& copy, bool intoCopy) {
+        withContext(*copy.texture, [&](GLuint drawn) {
+            const bool clipped = gl_.isEnabled(GL_SCISSOR_TEST) != 0;
+            if (clipped) gl_.disable(GL_SCISSOR_TEST);
+            gl_.bindFramebuffer(GL_READ_FRAMEBUFFER, intoCopy ? drawn : copy.framebuffer);
+            gl_.bindFramebuffer(GL_DRAW_FRAMEBUFFER, intoCopy ? copy.framebuffer : drawn);
+            gl_.copyFrame(0, 0, size_.x, size_.y, 0, 0, size_.x, size_.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+            if (clipped) gl_.enable(GL_SCISSOR_TEST);
+        });
+    }
+
     bool isUploaded(const Texture& texture) const {
         const auto found = uploads_.find(&texture);
         return found != uploads_.end() && !found->second.source.expired();
@@ -316,6 +474,9 @@ private:
         SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
                                    SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
     std::unordered_map<const Texture*, Copy> uploads_;
+    DrawnBackground background_;
+    std::unique_ptr<FrameCopy> keptBackground_;
+    bool cannotCopyFrames_ = false;
     std::vector<SDL_Vertex> flipped_;
     float pixelsSinceFlush_ = 0;
     glm::ivec2 size_{0};

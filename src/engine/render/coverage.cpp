@@ -1,6 +1,7 @@
 #include "engine/render/coverage.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 #include <optional>
 #include <span>
@@ -158,6 +159,61 @@ std::vector<Vec2> Coverage::outline(PixelRect area, int most) const {
     // Nothing tighter with so few corners: the rectangle around it.
     return {Vec2(visible.left, visible.top), Vec2(visible.left, visible.bottom()),
             Vec2(visible.right(), visible.bottom()), Vec2(visible.right(), visible.top)};
+}
+
+std::vector<PixelRect> Coverage::bands(PixelRect area, int most, bool ofRows) const {
+    const PixelRect visible = trimmed(area);
+    if (visible.isEmpty()) return {};
+    // Along the bands and across them, in cells.
+    const int first = (ofRows ? visible.top : visible.left) / cell;
+    const int end = ((ofRows ? visible.bottom() : visible.right()) + cell - 1) / cell;
+    const int acrossFirst = (ofRows ? visible.left : visible.top) / cell;
+    const int acrossEnd = ((ofRows ? visible.right() : visible.bottom()) + cell - 1) / cell;
+    std::vector<std::pair<int, int>> extents;
+    for (int line = first; line < end; ++line) {
+        int low = acrossEnd, high = acrossFirst - 1;
+        for (int across = acrossFirst; across < acrossEnd; ++across)
+            if (ofRows ? isMarked(across, line) : isMarked(line, across)) low = std::min(low, across), high = across;
+        extents.emplace_back(low, high);
+    }
+    const auto bandOf = [&](int from, int to) {
+        int low = acrossEnd, high = acrossFirst - 1;
+        for (int line = from; line < to; ++line)
+            low = std::min(low, extents[line].first), high = std::max(high, extents[line].second);
+        const PixelRect band =
+            ofRows ? PixelRect{low * cell, (first + from) * cell, (high - low + 1) * cell, (to - from) * cell}
+                   : PixelRect{(first + from) * cell, low * cell, (to - from) * cell, (high - low + 1) * cell};
+        return band.intersection(visible);
+    };
+    // What a band costs to fill at a third of its size, in pixels of the picture: its area, the blocks along its two
+    // triangles' edges, and a block for each triangle.
+    constexpr float blockEdge = 2.5f * 3, triangle = 20 * 9;
+    const auto cost = [&](const PixelRect& band) {
+        if (band.isEmpty()) return 0.0f;
+        const float width = static_cast<float>(band.width), height = static_cast<float>(band.height);
+        return width * height + blockEdge * 2 * (width + height + std::hypot(width, height)) + 2 * triangle;
+    };
+    const int lines = end - first;
+    // The least cost of the first `line` lines in so many bands, and where the last of them begins.
+    std::vector<std::vector<std::pair<float, int>>> best(
+        most + 1, std::vector<std::pair<float, int>>(lines + 1, {std::numeric_limits<float>::max(), 0}));
+    best[0][0] = {0.0f, 0};
+    for (int count = 1; count <= most; ++count)
+        for (int to = 1; to <= lines; ++to)
+            for (int from = 0; from < to; ++from)
+                if (best[count - 1][from].first < std::numeric_limits<float>::max())
+                    best[count][to] =
+                        std::min(best[count][to], {best[count - 1][from].first + cost(bandOf(from, to)), from});
+    int count = 1;
+    for (int tried = 2; tried <= most; ++tried)
+        if (best[tried][lines].first < best[count][lines].first) count = tried;
+    std::vector<PixelRect> bands;
+    for (int to = lines; count > 0; --count) {
+        const int from = best[count][to].second;
+        if (const PixelRect band = bandOf(from, to); !band.isEmpty()) bands.push_back(band);
+        to = from;
+    }
+    return bands;
 }
 
 PixelRect Coverage::trimmed(PixelRect area) const {

@@ -39,6 +39,10 @@ public:
     /// `area` that holds all that is visible of it; empty when nothing is. A turned sprite drawn as this polygon fills
     /// less of its clear margin than its rectangle does.
     std::vector<Vec2> outline(PixelRect area, int most) const;
+    /// Up to `most` rectangles that do not overlap and hold all that is visible of `area`, each a band of its rows (or
+    /// of its columns) cut to what is visible of the band, chosen so that they cost least to fill at a third of their
+    /// size: a sprite shaped as a cross or an L has a clear part that no convex polygon leaves out.
+    std::vector<PixelRect> bands(PixelRect area, int most, bool ofRows) const;
 
 private:
     /// The smallest rectangle inside `area` that leaves out only clear cells; empty when all are.

@@ -28,12 +28,13 @@ void DrawList::addSprite(const Sprite& sprite, const Rect& area, const Placement
     if (cutting == Cutting::Whole) return addQuad(*sprite->texture, cornersOf(area, space), sprite->uv, tint);
 
     if (const SpriteOutline* outline = cheapestOutline(sprite, area, space)) {
-        std::array<Vertex, 8> corners;
-        for (std::size_t i = 0; i < outline->corners.size(); ++i) {
-            const Vec2 fraction = outline->corners[i];
-            corners.at(i) = {space.point(area.pointAt(fraction)), sprite->uv.pointAt(fraction), tint};
+        for (const std::vector<Vec2>& piece : outline->pieces) {
+            std::array<Vertex, 8> corners;
+            for (std::size_t i = 0; i < piece.size(); ++i)
+                corners.at(i) = {space.point(area.pointAt(piece[i])), sprite->uv.pointAt(piece[i]), tint};
+            addPolygon(*sprite->texture, std::span(corners).first(piece.size()));
         }
-        return addPolygon(*sprite->texture, std::span(corners).first(outline->corners.size()));
+        return;
     }
     for (const Rect& part : sprite->visibleParts())
         addQuad(*sprite->texture, cornersOf(area.partAt(part), space), sprite->uv.partAt(part), tint);
@@ -54,7 +55,8 @@ const SpriteOutline* DrawList::cheapestOutline(const Sprite& sprite, const Rect&
     const float shownArea = std::abs(space.x.x * space.y.y - space.x.y * space.y.x) * area.width() * area.height();
     const float scale = std::sqrt(shownArea / (pixelsPerFraction.x * pixelsPerFraction.y));
     const auto cost = [&](const SpriteOutline& outline) {
-        return scale * scale * outline.area + blockEdge * scale * outline.edges + setUp * outline.triangles();
+        return scale * scale * outline.area + blockEdge * scale * outline.edges +
+               setUp * static_cast<float>(outline.triangles);
     };
     const auto cheapest = std::ranges::min_element(outlines, {}, cost);
     return cheapest == outlines.begin() ? nullptr : &*cheapest;

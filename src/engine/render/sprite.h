@@ -24,15 +24,15 @@ struct SpriteBorder {
     bool operator==(const SpriteBorder&) const = default;
 };
 
-/// A convex polygon around all that is not clear of a sprite, and what it takes to fill it without a graphics card.
+/// Convex polygons that do not overlap and hold all that is not clear of a sprite, and what it takes to fill them
+/// without a graphics card.
 struct SpriteOutline {
-    /// In fractions of the size, in order.
-    std::vector<Vec2> corners;
+    /// Each with its corners in order, in fractions of the size.
+    std::vector<std::vector<Vec2>> pieces;
     /// In pixels of the texture: the area, and the length of the edges of every triangle of it, shared ones twice.
     float area = 0;
     float edges = 0;
-
-    int triangles() const { return static_cast<int>(corners.size()) - 2; }
+    int triangles = 0;
 };
 
 /// A named part of a texture. Its lengths are in units: the world's, or the interface's.
@@ -52,8 +52,9 @@ struct SpriteData {
     Rect bounds() const { return Rect::at(-pivot * size, size); }
     /// All that needs drawing, in fractions of the size.
     std::span<const Rect> visibleParts() const;
-    /// Ways to draw a sprite of one visible part, with 4 to 8 corners, the first of them that part's rectangle. None
-    /// until the texture's pixels are known, or when it has several parts.
+    /// Ways to draw a sprite of one visible part, the first of them that part's rectangle, then convex outlines of 4 to
+    /// 8 corners and bands of its rows and of its columns. None until the texture's pixels are known, or when it has
+    /// several parts.
     std::span<const SpriteOutline> outlines() const;
 };
 

@@ -4,6 +4,7 @@
 #include <stdexcept>
 #include <utility>
 
+#include "engine/base/log.h"
 #include "engine/format/json.h"
 #include "engine/render/texture.h"
 #include "engine/storage/resources.h"
@@ -50,6 +51,19 @@ std::shared_ptr<Texture> SpriteLibrary::texture(std::string_view path) {
     auto texture = known.lock();
     if (!texture) known = texture = std::make_shared<Texture>(resources().path(path));
     return texture;
+}
+
+void SpriteLibrary::reportMissing(std::string_view name) {
+    // Each atlas is named after the group of its sprites.
+    const auto group = name.substr(0, name.find('/'));
+    const std::string atlas = fmt::format("atlas/{}.json", group);
+    if (group.size() < name.size() && !resources().exists(atlas)) {
+        if (reported_.insert(atlas).second)
+            logWarning("The atlas {} is missing, so that no sprite of \"{}/\" can be shown, \"{}\" the first",
+                       resources().path(atlas).string(), group, name);
+        return;
+    }
+    if (reported_.emplace(name).second) logWarning("There is no sprite \"{}\"", name);
 }
 
 void SpriteLibrary::readAtlas(const std::string& path) {

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -19,12 +20,15 @@ public:
     Sprite picture(std::string_view path, float pixelsPerUnit);
     /// The same texture for as long as anybody holds it.
     std::shared_ptr<Texture> texture(std::string_view path);
+    /// Logs, once, that there is no sprite of that name, or no atlas for its group ("ui" for "ui/bar") at all.
+    void reportMissing(std::string_view name);
 
 private:
     void readAtlas(const std::string& path);
 
     Sprites atlasSprites_;
     bool atlasesRead_ = false;
+    std::set<std::string, std::less<>> reported_;
     std::map<std::string, std::weak_ptr<Texture>, std::less<>> textures_;
     std::map<std::pair<std::string, float>, std::weak_ptr<const SpriteData>> pictures_;
 };

@@ -44,27 +44,36 @@ void Texture::update(int left, int top, const Bitmap& patch) {
     changed_ = changed_.enclosing({left, top, patch.width(), patch.height()});
 }
 
-std::optional<std::vector<Rect>> Texture::visibleParts(const Rect& uv) const {
-    if (!coverage_) return std::nullopt;
+PixelRect Texture::pixelsOf(const Rect& uv) const {
     const Vec2 size(width_, height_);
     const glm::ivec2 lowerLeft = glm::round(uv.min * size), extent = glm::round(uv.size() * size);
+    return {lowerLeft.x, height_ - lowerLeft.y - extent.y, extent.x, extent.y};
+}
 
-    std::vector<Rect> parts;
-    for (const PixelRect part :
-         coverage_->visibleParts({lowerLeft.x, height_ - lowerLeft.y - extent.y, extent.x, extent.y})) {
+std::vector<Rect> Texture::fractionsOf(const Rect& uv, std::span<const PixelRect> parts) const {
+    std::vector<Rect> fractions;
+    for (const PixelRect part : parts) {
         const Rect partUv = uvOf(part);
-        parts.push_back({(partUv.min - uv.min) / uv.size(), (partUv.max - uv.min) / uv.size()});
+        fractions.push_back({(partUv.min - uv.min) / uv.size(), (partUv.max - uv.min) / uv.size()});
     }
-    return parts;
+    return fractions;
+}
+
+std::optional<std::vector<Rect>> Texture::visibleParts(const Rect& uv) const {
+    if (!coverage_) return std::nullopt;
+    return fractionsOf(uv, coverage_->visibleParts(pixelsOf(uv)));
+}
+
+std::optional<std::vector<Rect>> Texture::bands(const Rect& uv, int most, bool ofRows) const {
+    if (!coverage_) return std::nullopt;
+    return fractionsOf(uv, coverage_->bands(pixelsOf(uv), most, ofRows));
 }
 
 std::optional<Texture::Outline> Texture::outline(const Rect& uv, int most) const {
     if (!coverage_) return std::nullopt;
     const Vec2 size(width_, height_);
-    const glm::ivec2 lowerLeft = glm::round(uv.min * size), extent = glm::round(uv.size() * size);
-
     Outline outline;
-    outline.pixels = coverage_->outline({lowerLeft.x, height_ - lowerLeft.y - extent.y, extent.x, extent.y}, most);
+    outline.pixels = coverage_->outline(pixelsOf(uv), most);
     for (const Vec2 pixel : outline.pixels) {
         const Vec2 point(pixel.x / size.x, 1 - pixel.y / size.y);
         outline.fractions.push_back((point - uv.min) / uv.size());

@@ -4,6 +4,7 @@
 #include <future>
 #include <memory>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "engine/base/math.h"
@@ -40,6 +41,9 @@ public:
         std::vector<Vec2> pixels;
     };
     std::optional<Outline> outline(const Rect& uv, int most) const;
+    /// Up to `most` rectangles, bands of an area's rows or columns, that hold all that is not clear of it, in fractions
+    /// of that area. Known when `visibleParts` is.
+    std::optional<std::vector<Rect>> bands(const Rect& uv, int most, bool ofRows) const;
 
     /// Copies `patch` into a dynamic texture. Throws when it does not fit.
     void update(int left, int top, const Bitmap& patch);
@@ -73,6 +77,10 @@ private:
         Decoded decoded;
         std::optional<Coverage> coverage;
     };
+
+    /// The pixels of an area, and areas of pixels as fractions of it.
+    PixelRect pixelsOf(const Rect& uv) const;
+    std::vector<Rect> fractionsOf(const Rect& uv, std::span<const PixelRect> parts) const;
 
     static Ahead decodeFile(const std::filesystem::path& file, bool opaque);
     /// What `decode` gives, from a picture decoded whole, or with `bands` from a file's bands as it decodes them.

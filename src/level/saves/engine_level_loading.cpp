@@ -60,13 +60,12 @@ AimedStrike* outsideTheStock(const std::string& name) {
 /// level's next step.
 class Samples {
 public:
-    bool towerHasBody(const std::string& name) { return towerOf(name, -1).hasBody; }
+    bool towerHasBody(const std::string& name) { return towerOf(name).hasBody; }
 
     bool isAimed(const std::string& name) { return strikeOf(name).isAimed; }
 
     std::optional<float> valueOf(const std::string& kind, int level, const ValueKey& key) {
-        // At its stage: a rocket launcher's volleys, for one, grow with it.
-        if (knowsTower(kind)) return towerOf(kind, level).values.find(key);
+        if (knowsTower(kind)) return towerOf(kind).sample->valueAtStage(key, level);
         if (!knowsStrikeKind(kind)) return std::nullopt;
         OfStrike& strike = strikeOf(kind);
         if (!strike.isAimed) return std::nullopt;
@@ -82,21 +81,20 @@ public:
 private:
     struct OfTower {
         bool hasBody = false;
-        ValueDictionary values;
+        /// Gone from the world, but still there to ask until the frame ends.
+        Ref<Tower> sample;
     };
     struct OfStrike {
         bool isAimed = false;
         std::map<int, ValueDictionary> valuesAt;
     };
 
-    OfTower& towerOf(const std::string& name, int stage) {
-        const std::string key = fmt::format("{} {}", name, stage);
-        if (auto* known = findIn(towers_, key)) return *known;
+    OfTower& towerOf(const std::string& name) {
+        if (auto* known = findIn(towers_, name)) return *known;
         Tower& sample = Managers::engineTower->createTower(name, {});
         sample.readValues();
-        sample.takeStageValues(stage);
         discard(sample.object());
-        return towers_[key] = {static_cast<bool>(sample.spriteTower), sample.Dictionary_CurrentValue};
+        return towers_[name] = {static_cast<bool>(sample.spriteTower), sample};
     }
 
     OfStrike& strikeOf(const std::string& name) {

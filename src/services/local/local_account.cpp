@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/base/log.h"
+#include "engine/format/date_time.h"
 #include "engine/format/format.h"
 #include "engine/format/json.h"
 #include "engine/storage/files.h"
@@ -70,7 +71,10 @@ GameServices::Revision LocalAccount::document(const std::string& name) const {
 }
 
 bool LocalAccount::keep(const std::string& name, const GameServices::Revision& revision) const {
-    if (loadToChange<GameServices::Revision>(documentFile(name)).playedTime > revision.playedTime) return false;
+    // A played time is the date of the copy. One dated after now was written under a clock set ahead, since moved
+    // back: kept as it stands, it would refuse every copy until that date came, so any copy passes it.
+    const std::int64_t kept = loadToChange<GameServices::Revision>(documentFile(name)).playedTime;
+    if (kept > revision.playedTime && kept <= DateTime::now().ticks) return false;
     save(documentFile(name), revision);
     return true;
 }

@@ -6,7 +6,12 @@
 namespace ember {
 
 void RocketLauncher::EndUpgrade() {
-    Dictionary_CurrentValue.set(key::CountShots, UpgradeStage == 0 ? 2 : UpgradeStage == 1 ? 4 : 6);
+    Dictionary_CurrentValue.set(key::CountShots, static_cast<float>(shotsAt(UpgradeStage)));
+}
+
+std::optional<float> RocketLauncher::valueAtStage(ValueKey key, int stage) const {
+    if (key == key::CountShots && stage >= 0) return static_cast<float>(shotsAt(stage));
+    return VolleyTower::valueAtStage(key, stage);
 }
 
 void RocketLauncher::StartHellFire() {

@@ -11,11 +11,14 @@ public:
     std::vector<Ref<Object>> FirePoints1, FirePoints2, FirePoints3;
 
     void EndUpgrade() override;
+    std::optional<float> valueAtStage(ValueKey key, int stage) const override;
     void StartHellFire() override;
     void EndHellFire() override;
     void TowerFire() override;
 
 private:
+    /// The shots of a volley at a stage that it has reached.
+    static int shotsAt(int stage) { return stage == 0 ? 2 : stage == 1 ? 4 : 6; }
     bool shouldChooseAgain();
 
     float FireReload__SAVE = 0;

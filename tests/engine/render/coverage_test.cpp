@@ -2,6 +2,7 @@
 #include <glm/glm.hpp>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <span>
 #include <tuple>
 
@@ -85,6 +86,37 @@ TEST(Coverage, AnOutlineHoldsEveryPixelThatIsNotClearWithinFewCornersAndLeavesOu
         }
     }
     EXPECT_TRUE(Coverage(Bitmap(16, 16)).outline({0, 0, 16, 16}, 8).empty());
+}
+
+TEST(Coverage, BandsOfACrossHoldEveryPixelThatIsNotClearWithoutOverlapping) {
+    // An aircraft from above: wings across the middle of a long body.
+    Bitmap cross(128, 128);
+    for (int y = 0; y < 128; ++y)
+        for (int x = 0; x < 128; ++x)
+            if ((x >= 56 && x < 72) || (y >= 48 && y < 72)) cross.at(x, y) = {0, 0, 0, 255};
+    const Coverage coverage(cross);
+    const PixelRect whole{0, 0, 128, 128};
+    for (const bool ofRows : {true, false}) {
+        const std::vector<PixelRect> bands = coverage.bands(whole, 3, ofRows);
+        ASSERT_EQ(bands.size(), 3u) << ofRows;
+        int area = 0;
+        for (std::size_t i = 0; i < bands.size(); ++i) {
+            area += bands[i].width * bands[i].height;
+            for (std::size_t j = 0; j < i; ++j) EXPECT_TRUE(bands[i].intersection(bands[j]).isEmpty()) << ofRows;
+        }
+        EXPECT_LT(area, 128 * 128 * 3 / 4) << ofRows;
+        for (int y = 0; y < 128; ++y)
+            for (int x = 0; x < 128; ++x)
+                if (cross.at(x, y).a) {
+                    EXPECT_TRUE(std::ranges::any_of(bands,
+                                                    [&](const PixelRect& band) {
+                                                        return x >= band.left && x < band.right() && y >= band.top &&
+                                                               y < band.bottom();
+                                                    }))
+                        << x << ", " << y;
+                }
+    }
+    EXPECT_TRUE(coverage.bands({0, 0, 0, 0}, 3, true).empty());
 }
 
 }  // namespace

@@ -143,6 +143,14 @@ TEST_F(Drawing, AnAtlasSpriteStandsUprightOnItsPivotAndTurnsWithItsObject) {
     shoot();
     EXPECT_EQ(seenAt({-3, 3}), green);
     EXPECT_EQ(seenAt({-1, 1}), blue);
+
+    // What is missing is named once, however often it is asked for, and a missing atlas by its file.
+    for (int call = 0; call < 3; ++call)
+        for (const char* name : {"test/absent", "ui/bar", "ui/glow"}) EXPECT_FALSE(loadSprite(name));
+    EXPECT_THAT(logWatch().lines(),
+                testing::ElementsAre(HasSubstr("There is no sprite \"test/absent\""),
+                                     HasSubstr((folder / "atlas/ui.json").string() +
+                                               " is missing, so that no sprite of \"ui/\" can be shown")));
 }
 
 TEST_F(Drawing, AShapeAcrossTheWindowsEdgeLooksAsIfTheWindowWentOn) {
@@ -206,6 +214,36 @@ TEST_F(Drawing, LeavingOutALayersClearPartsDoesNotChangeItsPicture) {
     shoot();
     EXPECT_TRUE(
         std::ranges::equal(shot.pixels(), whole.pixels(), [](Pixel a, Pixel b) { return std::abs(a.g - b.g) < 24; }));
+}
+
+TEST_F(Drawing, AGroundThatStaysTheSameIsCopiedIntoTheFramesThatFollowPixelForPixel) {
+    Bitmap ground = quarters();
+    for (int i = 0; i < 32 * 32; i += 7) ground.pixels()[i].g = static_cast<std::uint8_t>(i);
+    createObject("Ground").add<SpriteRenderer>(spriteOf(std::move(ground), {20, 10}), -1);
+    SpriteRenderer& square = addSquare({0, 0}, Color::hex(0xffffff, 0.5f));
+    const auto drawnAfresh = [&] {
+        const auto device = makeOffscreenGraphics();
+        device->draw(compose());
+        return device->readBack();
+    };
+
+    // Drawn, drawn again and kept, then copied, which leaves the ground out of the draw calls; and copied while what
+    // lies on it moves.
+    const struct {
+        Vec2 place;
+        int drawCalls;
+    } frames[]{{{0, 0}, 2}, {{0, 0}, 2}, {{0, 0}, 1}, {{3, 1}, 1}, {{-4, 2}, 1}};
+    for (const auto& [place, drawCalls] : frames) {
+        square.object().setPosition(place);
+        shoot();
+        EXPECT_EQ(graphics->drawCalls(), drawCalls) << place.x << ", " << place.y;
+        EXPECT_TRUE(std::ranges::equal(shot.pixels(), drawnAfresh().pixels())) << place.x << ", " << place.y;
+    }
+    // A camera that moves shows other ground.
+    camera.object().setPosition({1, 0});
+    shoot();
+    EXPECT_EQ(graphics->drawCalls(), 2);
+    EXPECT_TRUE(std::ranges::equal(shot.pixels(), drawnAfresh().pixels()));
 }
 
 TEST_F(Drawing, ColourCoversAndLightAdds) {

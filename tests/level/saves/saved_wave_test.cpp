@@ -202,9 +202,10 @@ const Kind& onlyTower() {
 }
 
 TEST(SavedWave, ARocketLauncherGoesOnWithTheVolleyThatItWasFiring) {
-    // An older save does not tell, and the launcher begins a new volley.
+    // At its stage 2 a volley has 6 shots, though the tower data gives 2; an older save does not tell, and the launcher
+    // begins a new volley.
     for (const auto& [volley, shotsLeft, firePoint] :
-         {std::tuple{R"( countShots="1" indexFirePoint="1")", 1, 1}, {"", 0, 0}}) {
+         {std::tuple{R"( countShots="5" indexFirePoint="1")", 5, 1}, {"", 0, 0}}) {
         SCOPED_TRACE(volley);
         TestBattle game(continuing(3, withTower("TOWER_ROCKET_LAUNCHER", volley)));
         const auto& tower = onlyTower<VolleyTower>();
