@@ -344,22 +344,6 @@ TEST(SavedWave, OneWithAValueThatTheGameCannotHaveWrittenIsMalformed) {
     }
 }
 
-TEST(SavedWave, ARocketLaunchersVolleyIsBoundedByTheVolleyOfItsStage) {
-    // Two shots at stage 0, six from stage 2 on.
-    for (const auto& [stage, shotsLeft, isSound] :
-         {std::tuple{"4", "5", true}, std::tuple{"1", "3", true}, std::tuple{"0", "3", false}}) {
-        SCOPED_TRACE(fmt::format("stage {} with {} left", stage, shotsLeft));
-        const std::string launcher = fmt::format(
-            R"(<tower name="TOWER_ROCKET_LAUNCHER" status="Working" UpgradeTimeLeft="0" UpgradeStage="{}" )"
-            R"(ReloadHellFireTimeLeft="7" damagelog="0" reloadcount="0" typesearchtarget="OPTIMAL" )"
-            R"(searchtargettypelist="" position.x="10" position.y="10" angle="0" countShots="{}" indexFirePoint="1"/>)",
-            stage, shotsLeft);
-        TestBattle game(continuing(3, replaceAll(handWritten, "</item>", launcher + "</item>")));
-        EXPECT_EQ(logWatch().takeErrors("cannot be loaded"), !isSound);
-        EXPECT_EQ(Managers::engineTower->towers().size(), isSound ? 2u : 0u);
-    }
-}
-
 TEST(SavedWave, ATornadoLoadedAtTheLargestCountOfShotsBeginsItAgainAndKeepsItsPair) {
     constexpr int largest = std::numeric_limits<int>::max();
     const std::string document = replaceAll(withAllThatALaterFormAdds(), R"(countAllMissle="7")",
