@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <optional>
@@ -151,8 +152,9 @@ public:
     bool isSoundStoreRecord(const std::string& key) const;
     void DeleteStoreRecord(const std::string& key);
 
-    /// Shows the player, over whatever scene there is, that their progress is not being saved, and why.
-    std::function<void(const std::string& message)> notSavingPresenter;
+    /// Shows the player, over whatever scene there is, that their progress is not being saved, in which file, and why
+    /// in the words of the file's library.
+    std::function<void(const std::filesystem::path& file, const std::string& reason)> notSavingPresenter;
 
     /// The keys of a level's saves and logs at the selected difficulty.
     std::string GetLevelSaveName(std::string_view levelName, int wave) const;

@@ -1,8 +1,6 @@
 #include "core/data_manager.h"
 #include "core/fatal_error.h"
-#include "core/texts.h"
 #include "engine/base/log.h"
-#include "engine/format/format.h"
 #include "engine/storage/store.h"
 #include "services/analytics.h"
 #include "services/settings.h"
@@ -75,13 +73,8 @@ void DataManager::tellWhenNotSaving() {
     if (refusal.empty()) isToldNotSaving_ = false;
     if (refusal.empty() || isToldNotSaving_ || !isStarted() || hasFailed()) return;
     isToldNotSaving_ = true;
-    // The file's own words say why; a path too long to read is cut where it tells least. Marks from left to right
-    // keep the slashes of a path, and the brackets of the reason, where they belong among words from right to left.
-    const std::string message =
-        fmt::format("{}\n\u200E{}\u200E\n\u200E({})\u200E", localized("LABEL_PROGRESS_NOT_SAVED"),
-                    cutInTheMiddle(store().file().string(), 120), refusal);
-    logInfo("The player is told: {}", message);
-    if (notSavingPresenter) notSavingPresenter(message);
+    logInfo("The player is told that their progress is not being saved");
+    if (notSavingPresenter) notSavingPresenter(store().file(), refusal);
 }
 
 void DataManager::checkShipped(const TextAsset& document, std::string_view text,
