@@ -170,6 +170,7 @@ public:
         if (glm::ivec2(list.screenSize()) != size_) {
             background_.forget();
             keptBackground_.reset();
+            isBackgroundKept_ = false;
         }
         size_ = list.screenSize();
         uploadNewPictures(list);
@@ -295,19 +296,21 @@ private:
     /// it is kept and copied into the frames that follow, which costs the driver a fraction of filling it again.
     void drawBackground(const DrawList& list) {
         const bool same = background_.shows(list);
-        if (same && keptBackground_) return copyFrame(*keptBackground_, false);
+        if (same && isBackgroundKept_) return copyFrame(*keptBackground_, false);
 
         clear(list.background());
         draw(list.batches().front(), list.vertices());
         if (!same) {
             background_.remember(list);
-            keptBackground_.reset();
+            isBackgroundKept_ = false;
         } else if (isWorthKeeping(list.batches().front(), list.vertices())) {
-            keptBackground_ = makeFrameCopy();
+            // The room for the copy stays, for when the camera stands again.
+            if (!keptBackground_) keptBackground_ = makeFrameCopy();
             if (keptBackground_)
                 copyFrame(*keptBackground_, true);
             else
                 cannotCopyFrames_ = true;
+            isBackgroundKept_ = keptBackground_ != nullptr;
         }
     }
 
@@ -476,6 +479,8 @@ private:
     std::unordered_map<const Texture*, Copy> uploads_;
     DrawnBackground background_;
     std::unique_ptr<FrameCopy> keptBackground_;
+    /// Whether the copy holds the background that the last frame drew.
+    bool isBackgroundKept_ = false;
     bool cannotCopyFrames_ = false;
     std::vector<SDL_Vertex> flipped_;
     float pixelsSinceFlush_ = 0;

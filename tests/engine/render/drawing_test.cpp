@@ -239,11 +239,13 @@ TEST_F(Drawing, AGroundThatStaysTheSameIsCopiedIntoTheFramesThatFollowPixelForPi
         EXPECT_EQ(graphics->drawCalls(), drawCalls) << place.x << ", " << place.y;
         EXPECT_TRUE(std::ranges::equal(shot.pixels(), drawnAfresh().pixels())) << place.x << ", " << place.y;
     }
-    // A camera that moves shows other ground.
+    // A camera that moves shows other ground, which is kept in turn once the camera stands.
     camera.object().setPosition({1, 0});
-    shoot();
-    EXPECT_EQ(graphics->drawCalls(), 2);
-    EXPECT_TRUE(std::ranges::equal(shot.pixels(), drawnAfresh().pixels()));
+    for (const int drawCalls : {2, 2, 1}) {
+        shoot();
+        EXPECT_EQ(graphics->drawCalls(), drawCalls);
+        EXPECT_TRUE(std::ranges::equal(shot.pixels(), drawnAfresh().pixels()));
+    }
 }
 
 TEST_F(Drawing, ColourCoversAndLightAdds) {
