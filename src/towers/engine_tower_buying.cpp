@@ -126,7 +126,10 @@ void EngineTower::hideRingsAfterDrag() {
 
 bool EngineTower::drop(Tower& tower) {
     tower.object().setPosition(tower.VirtualPosition);
-    if (canBuild(tower)) {
+    // A drag that outlasts the battle builds nothing: its ticks are no longer counted, so neither the battle nor its
+    // log could tell when the tower came.
+    const EngineLevel& level = *Managers::engineLevel;
+    if (!level.isGameOver && !level.isLevelEnd && canBuild(tower)) {
         tower.settleFromHand();
         TowerCreateHandler(tower, true);
         logCommand("build", tower);

@@ -152,6 +152,29 @@ TEST(Buying, MoneySpentDuringADragRefusesTheTower) {
     EXPECT_EQ(range.level().GetMoney(), 39);
 }
 
+TEST(Buying, ADragThatOutlastsTheBattleBuildsNothing) {
+    // Once the battle has ended its ticks stand, so a tower built then would come at no tick that a replay can find.
+    for (const bool isWon : {false, true}) {
+        SCOPED_TRACE(isWon ? "won" : "lost");
+        TowerRange range;
+        EngineLevel& level = range.level();
+        level.SetMoney(40);
+        range.press(range.centreOf("TOWER_LAZER"));
+        range.moveTo(range.onScreen({6, 3}));
+        if (isWon) {
+            // As the wave routine ends a won level.
+            level.isLevelEnd = true;
+            level.LevelEnd();
+        } else
+            level.SubHealth(level.GetHealth());
+        ASSERT_TRUE(level.isLevelEnd || level.isGameOver);
+        range.release();
+        range.wait(0.5f);
+        EXPECT_TRUE(range.towers().towers().empty());
+        EXPECT_EQ(level.GetMoney(), 40);
+    }
+}
+
 TEST(Buying, ADigitKeyDragsAlsoWhilePausedAndAmongFireBalls) {
     TowerRange range;
     EngineTower& towers = range.towers();
