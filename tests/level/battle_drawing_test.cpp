@@ -39,6 +39,13 @@ Bitmap drawnWith(TestGame& game, DrawList::Cutting cutting) {
     return picture;
 }
 
+Bitmap drawnWith(TestGame& game, DrawList::Copies copies) {
+    DrawList::copies = copies;
+    Bitmap picture = game.picture();
+    DrawList::copies = DrawList::Copies::Shape;
+    return picture;
+}
+
 TEST(BattleDrawing, SpritesCutToWhatShowsOfThemDrawTheFrameThatWholeSpritesDraw) {
     const struct {
         const char* level;
@@ -51,6 +58,23 @@ TEST(BattleDrawing, SpritesCutToWhatShowsOfThemDrawTheFrameThatWholeSpritesDraw)
         const Bitmap cut = drawnWith(game, DrawList::Cutting::Outlines);
         const Bitmap whole = drawnWith(game, DrawList::Cutting::Whole);
         const Difference difference = between(cut, whole);
+        EXPECT_EQ(difference.beyondRounding, 0) << level << ": channels differ by up to " << difference.largest;
+        EXPECT_LE(difference.largest, rounding) << level;
+    }
+}
+
+TEST(BattleDrawing, CopiesChosenForEachShapeDrawTheFrameThatTheDriverChoosingForEachBlockDraws) {
+    const struct {
+        const char* level;
+        int enemies;
+        int towers;
+    } battles[]{{"Level 01", 20, 10}, {"Level 12", 300, 60}};
+    for (const auto& [level, enemies, towers] : battles) {
+        TestGame game;
+        openCrowdedBattle(game, level, enemies, towers, 120);
+        const Bitmap chosen = drawnWith(game, DrawList::Copies::Shape);
+        const Bitmap byDriver = drawnWith(game, DrawList::Copies::Driver);
+        const Difference difference = between(chosen, byDriver);
         EXPECT_EQ(difference.beyondRounding, 0) << level << ": channels differ by up to " << difference.largest;
         EXPECT_LE(difference.largest, rounding) << level;
     }

@@ -14,9 +14,6 @@
 namespace ember {
 namespace {
 
-/// Prefers the larger of two copies, which keeps sprites sharp; they are still never shrunk enough to shimmer.
-constexpr float sharpness = 0.4f;
-
 /// How many windows' worth of pixels the driver is given to fill at a time; see `SdlGraphics::isDueForFlush`.
 constexpr float windowsPerFlush = 2;
 
@@ -105,6 +102,55 @@ Bitmap premultiplied(Bitmap bitmap) {
     return bitmap;
 }
 
+/// Where a texture's copies lie in the driver's picture of it, as what a texture coordinate of a copy is multiplied
+/// by and then moved by. Without a graphics card the driver spends a good part of its filling on choosing a copy for
+/// each block of pixels; laid side by side in one picture, each copy is sampled as a picture of its own, as the draw
+/// list chose it for the shape, which gives the same pixels. Each copy has a border of its own edge pixels around it,
+/// so that it is filtered at its edges as a picture of its own is.
+struct CopyLayout {
+    struct Place {
+        Vec2 scale{1};
+        Vec2 offset{0};
+    };
+
+    std::array<Place, Texture::smallerCopies + 1> copies{};
+    /// The driver's own smaller copies, which it chooses between for each block of pixels.
+    bool byDriver = false;
+    glm::ivec2 size{0};
+    /// The top left corner of each copy, in pixels from the top.
+    std::array<glm::ivec2, Texture::smallerCopies + 1> corners{};
+
+    static CopyLayout single(glm::ivec2 size) { return {.size = size}; }
+
+    static CopyLayout byTheDriver(glm::ivec2 size) { return {.byDriver = true, .size = size}; }
+
+    /// The texture with a border around it at the left, and its smaller copies one under the other at its right.
+    static CopyLayout sideBySide(glm::ivec2 size) {
+        CopyLayout layout;
+        glm::ivec2 copySize = size;
+        std::array<glm::ivec2, Texture::smallerCopies + 1> sizes{};
+        for (int copy = 0; copy <= Texture::smallerCopies; ++copy) {
+            sizes[copy] = copySize;
+            layout.corners[copy] = copy == 0   ? glm::ivec2(1)
+                                   : copy == 1 ? glm::ivec2(size.x + 3, 1)
+                                               : layout.corners[copy - 1] + glm::ivec2(0, sizes[copy - 1].y + 2);
+            copySize = glm::max(copySize / 2, 1);
+        }
+        const glm::ivec2 last = layout.corners.back() + sizes.back();
+        layout.size = {size.x + 2 + sizes[1].x + 2, std::max(size.y + 2, last.y + 1)};
+        for (int copy = 0; copy <= Texture::smallerCopies; ++copy)
+            layout.copies[copy] = {Vec2(sizes[copy]) / Vec2(layout.size),
+                                   Vec2(layout.corners[copy]) / Vec2(layout.size)};
+        return layout;
+    }
+
+    /// Where the driver samples a point of copy `copy`, with texture coordinates from the top.
+    Vec2 sample(std::uint8_t copy, Vec2 uv) const {
+        const Place& place = copies[std::min<std::size_t>(copy, copies.size() - 1)];
+        return place.offset + uv * place.scale;
+    }
+};
+
 /// A triangle, or what is left of one once cut to the window: a convex polygon of up to seven corners.
 struct Piece {
     std::array<Vertex, 7> corners;
@@ -117,7 +163,7 @@ Vertex between(const Vertex& from, const Vertex& to, float share) {
     const auto channel = [&](std::uint8_t a, std::uint8_t b) {
         return static_cast<std::uint8_t>(roundToInt(lerp(static_cast<float>(a), static_cast<float>(b), share)));
     };
-    Vertex corner{lerp(from.position, to.position, share), lerp(from.uv, to.uv, share), {}};
+    Vertex corner{lerp(from.position, to.position, share), lerp(from.uv, to.uv, share), {}, from.copy};
     corner.tint.r = channel(from.tint.r, to.tint.r);
     corner.tint.g = channel(from.tint.g, to.tint.g);
     corner.tint.b = channel(from.tint.b, to.tint.b);
@@ -163,7 +209,11 @@ SdlOwner<SDL_Renderer> createRenderer(SDL_Window& window, Uint32 flags) {
 
 class SdlGraphics : public Graphics {
 public:
-    SdlGraphics(SDL_Window& window, Uint32 flags) : renderer_(createRenderer(window, flags)) {}
+    SdlGraphics(SDL_Window& window, Uint32 flags) : renderer_(createRenderer(window, flags)) {
+        SDL_RendererInfo about{};
+        if (SDL_GetRendererInfo(renderer(), &about) == 0 && about.max_texture_width > 0)
+            largest_ = {about.max_texture_width, about.max_texture_height};
+    }
 
     void draw(const DrawList& list) override {
         std::erase_if(uploads_, [](const auto& entry) { return entry.second.source.expired(); });
@@ -205,6 +255,21 @@ public:
     }
 
 protected:
+    /// A texture for a whole frame, with its pixels in memory in the order of a window's: blue, green, red and alpha.
+    /// Without a graphics card the driver copies between two such frames as memory, and fills straight rectangles
+    /// faster into one; SDL asks for its textures in red, green, blue and alpha, whatever order their pixels come in.
+    SdlOwner<SDL_Texture> makeFrame(SDL_TextureAccess access, glm::ivec2 size) {
+        auto frame = own(SDL_CreateTexture(renderer(), SDL_PIXELFORMAT_ARGB8888, access, size.x, size.y),
+                         "Cannot create a frame");
+        if (SDL_GL_BindTexture(frame.get(), nullptr, nullptr) == 0) {
+            // Left without a size of its own, the format is the driver's to choose, as the pixels come.
+            gl_.setImage(GL_TEXTURE_2D, 0, GL_RGBA, size.x, size.y, 0, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV, nullptr);
+            SDL_GL_UnbindTexture(frame.get());
+        }
+        return frame;
+    }
+    SdlOwner<SDL_Texture> makeFrame(SDL_TextureAccess access) { return makeFrame(access, size_); }
+
     SDL_Renderer* renderer() const { return renderer_.get(); }
     const OpenGl& gl() const { return gl_; }
     glm::ivec2 frameSize() const { return size_; }
@@ -213,6 +278,7 @@ private:
     struct Copy {
         std::weak_ptr<const Texture> source;
         SdlOwner<SDL_Texture> copy;
+        CopyLayout layout;
     };
 
     static int pitchOf(const Bitmap& bitmap) { return bitmap.width() * static_cast<int>(sizeof(Pixel)); }
@@ -243,7 +309,8 @@ private:
         const int left = roundToInt(batch.clip.min.x), top = roundToInt(batch.clip.max.y);
         const SDL_Rect clip{left, size_.y - top, roundToInt(batch.clip.max.x) - left,
                             top - roundToInt(batch.clip.min.y)};
-        SDL_Texture* texture = uploaded(*batch.texture);
+        const Copy& upload = uploaded(*batch.texture);
+        SDL_Texture* texture = upload.copy.get();
         SDL_RenderSetClipRect(renderer(), &clip);
         SDL_SetTextureBlendMode(texture, batch.opaque ? SDL_BLENDMODE_NONE : premultipliedBlend_);
 
@@ -254,10 +321,10 @@ private:
                    corner.position.y <= size.y;
         };
         const auto add = [&](const Vertex& corner) {
-            const auto& [position, uv, tint] = corner;
-            flipped_.push_back({{position.x, size.y - position.y},
-                                {tint.r, tint.g, tint.b, tint.a},
-                                {clamp01(uv.x), clamp01(1 - uv.y)}});
+            const auto& [position, uv, tint, copy] = corner;
+            const Vec2 sampled = upload.layout.sample(copy, {clamp01(uv.x), clamp01(1 - uv.y)});
+            flipped_.push_back(
+                {{position.x, size.y - position.y}, {tint.r, tint.g, tint.b, tint.a}, {sampled.x, sampled.y}});
         };
         const auto addFan = [&](const Piece& piece) {
             for (std::size_t corner = 2; corner < piece.count; ++corner) {
@@ -269,18 +336,27 @@ private:
                 pixelsSinceFlush_ += areaOf(first.position, second.position, third.position);
             }
         };
+        // Without a graphics card the driver fills two triangles that make a straight rectangle as one rectangle, which
+        // fills their shared edge once and needs no edges at all inside it, when they come as a pair among pairs from
+        // the start of a draw call. So each shape takes an even number of triangles, made so by one of no area.
+        const auto endShape = [&] {
+            if (flipped_.size() / 3 % 2 != 0) flipped_.insert(flipped_.end(), 3, flipped_.back());
+            if (isDueForFlush()) {
+                submit(texture);
+                flush();
+            }
+        };
         for (std::size_t i = 0; i + 2 < batch.indices.size(); i += 3) {
+            // The triangles of a shape fan out from its first corner.
+            if (i > 0 && batch.indices[i] != batch.indices[i - 3]) endShape();
             const Piece triangle{
                 {vertices[batch.indices[i]], vertices[batch.indices[i + 1]], vertices[batch.indices[i + 2]]}, 3};
             if (std::ranges::all_of(triangle.corners.begin(), triangle.corners.begin() + 3, isInside))
                 addFan(triangle);
             else
                 addFan(cutToWindow(triangle, size));
-            if (isDueForFlush()) {
-                submit(texture);
-                flush();
-            }
         }
+        if (!flipped_.empty()) endShape();
         submit(texture);
     }
 
@@ -356,9 +432,7 @@ private:
     }
 
     std::unique_ptr<FrameCopy> makeFrameCopy() {
-        auto copy = std::make_unique<FrameCopy>(
-            own(SDL_CreateTexture(renderer(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, size_.x, size_.y),
-                "Cannot create a frame"));
+        auto copy = std::make_unique<FrameCopy>(makeFrame(SDL_TEXTUREACCESS_STATIC));
         copy->deleteFramebuffers = gl_.deleteFramebuffers;
         bool complete = false;
         const bool done = withContext(*copy->texture, [&](GLuint) {
@@ -405,27 +479,43 @@ private:
         std::ranges::sort(fresh, std::greater{},
                           [](const Texture* texture) { return texture->width() * texture->height(); });
         for (const Texture* texture : fresh) texture->decodeAhead();
-        for (const Texture* texture : fresh) uploads_[texture] = {texture->weak_from_this(), createCopy(*texture)};
+        for (const Texture* texture : fresh) uploads_[texture] = createCopy(*texture);
     }
 
-    SDL_Texture* uploaded(const Texture& texture) {
+    const Copy& uploaded(const Texture& texture) {
         Copy& upload = uploads_[&texture];
         const PixelRect changed = texture.takeChangedArea();
         // An expired entry was left by an earlier texture at the same address.
-        if (upload.source.expired())
-            upload = {texture.weak_from_this(), createCopy(texture)};
+        if (upload.source.expired() || upload.layout.byDriver != isByDriver(texture))
+            upload = createCopy(texture);
         else if (!changed.isEmpty())
             write(*upload.copy, changed.left, changed.top, premultiplied(texture.pixels().cut(changed)));
-        return upload.copy.get();
+        return upload;
     }
 
-    SdlOwner<SDL_Texture> createCopy(const Texture& texture) {
+    /// Whether the driver chooses between the texture's copies: when told to, or when they do not fit side by side.
+    bool isByDriver(const Texture& texture) const {
+        if (texture.isDynamic()) return false;
+        const glm::ivec2 size = CopyLayout::sideBySide({texture.width(), texture.height()}).size;
+        return DrawList::copies == DrawList::Copies::Driver || size.x > largest_.x || size.y > largest_.y;
+    }
+
+    CopyLayout layoutOf(const Texture& texture) const {
+        const glm::ivec2 size(texture.width(), texture.height());
+        if (texture.isDynamic()) return CopyLayout::single(size);
+        return isByDriver(texture) ? CopyLayout::byTheDriver(size) : CopyLayout::sideBySide(size);
+    }
+
+    Copy createCopy(const Texture& texture) {
         texture.decodeAhead();
-        auto copy = makeRoom(texture);
+        Copy copy{texture.weak_from_this(), nullptr, layoutOf(texture)};
+        copy.copy = makeRoom(copy.layout);
         if (texture.isDynamic())
-            write(*copy, 0, 0, premultiplied(texture.pixels()));
+            write(*copy.copy, 0, 0, premultiplied(texture.pixels()));
+        else if (copy.layout.byDriver)
+            fill(*copy.copy, texture.decode());
         else
-            fill(*copy, texture.decode());
+            fillSideBySide(*copy.copy, copy.layout, texture.decode());
         return copy;
     }
 
@@ -435,28 +525,45 @@ private:
     }
 
     /// A texture of the driver's, with room for a file's smaller copies but no pixels yet.
-    SdlOwner<SDL_Texture> makeRoom(const Texture& texture) {
-        auto copy = own(SDL_CreateTexture(renderer(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, texture.width(),
-                                          texture.height()),
+    SdlOwner<SDL_Texture> makeRoom(const CopyLayout& layout) {
+        auto copy = own(SDL_CreateTexture(renderer(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, layout.size.x,
+                                          layout.size.y),
                         "Cannot create a texture");
-        if (!texture.isDynamic()) addRoomForSmallerCopies(*copy, texture);
+        if (layout.byDriver) addRoomForSmallerCopies(*copy, layout.size);
         return copy;
+    }
+
+    /// Each copy in its place, with a border of its own edge pixels.
+    static void fillSideBySide(SDL_Texture& texture, const CopyLayout& layout, const Texture::Decoded& decoded) {
+        for (int copy = 0; copy <= Texture::smallerCopies; ++copy) {
+            const Bitmap& pixels = copy == 0 ? decoded.pixels : decoded.smaller.at(copy - 1);
+            const glm::ivec2 corner = layout.corners[copy];
+            const int width = pixels.width(), height = pixels.height();
+            write(texture, corner.x, corner.y, pixels);
+            write(texture, corner.x, corner.y - 1, pixels.cut({0, 0, width, 1}));
+            write(texture, corner.x, corner.y + height, pixels.cut({0, height - 1, width, 1}));
+            for (const auto& [column, x] : {std::pair{0, corner.x - 1}, std::pair{width - 1, corner.x + width}}) {
+                Bitmap side(1, height + 2);
+                for (int row = -1; row <= height; ++row)
+                    side.at(0, row + 1) = pixels.at(column, std::clamp(row, 0, height - 1));
+                write(texture, x, corner.y - 1, side);
+            }
+        }
     }
 
     /// The smaller copies are made while decoding rather than by the driver, which without a graphics card takes longer
     /// than decoding the picture. Room for them is made first, and the picture itself then moves in beside them:
     /// were they added to a picture that is there already, the driver would move it once more when it first drew it.
-    void addRoomForSmallerCopies(SDL_Texture& copy, const Texture& texture) {
+    void addRoomForSmallerCopies(SDL_Texture& copy, glm::ivec2 picture) {
         if (SDL_GL_BindTexture(&copy, nullptr, nullptr) != 0) return;
-        glm::ivec2 size(texture.width(), texture.height());
+        glm::ivec2 size = picture;
         for (int level = 1; level <= Texture::smallerCopies; ++level) {
             size = glm::max(size / 2, 1);
             gl_.setImage(GL_TEXTURE_2D, level, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
         }
-        gl_.setImage(GL_TEXTURE_2D, 0, GL_RGBA8, texture.width(), texture.height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                     nullptr);
+        gl_.setImage(GL_TEXTURE_2D, 0, GL_RGBA8, picture.x, picture.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
         gl_.setTextureParameter(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, static_cast<float>(Texture::smallerCopies));
-        gl_.setTextureParameter(GL_TEXTURE_2D, GL_TEXTURE_LOD_BIAS, -sharpness);
+        gl_.setTextureParameter(GL_TEXTURE_2D, GL_TEXTURE_LOD_BIAS, -Texture::sharpness);
         gl_.setTextureParameter(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
         SDL_GL_UnbindTexture(&copy);
     }
@@ -486,6 +593,8 @@ private:
     float pixelsSinceFlush_ = 0;
     glm::ivec2 size_{0};
     int drawCalls_ = 0;
+    /// The largest texture that the driver takes.
+    glm::ivec2 largest_{4096};
 };
 
 /// A window that no display shows, only there because OpenGL needs one.
@@ -509,9 +618,7 @@ public:
     void draw(const DrawList& list) override {
         const glm::ivec2 size = list.screenSize();
         if (size != frameSize()) {
-            frame_ =
-                own(SDL_CreateTexture(renderer(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, size.x, size.y),
-                    "Cannot create a frame");
+            frame_ = makeFrame(SDL_TEXTUREACCESS_TARGET, size);
             SDL_SetRenderTarget(renderer(), frame_.get());
         }
         SdlGraphics::draw(list);

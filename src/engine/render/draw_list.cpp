@@ -4,6 +4,36 @@
 #include <cmath>
 
 namespace ember {
+namespace {
+
+/// log2 as the driver without a graphics card takes it when it chooses a copy: exact at powers of two and straight in
+/// between.
+float roughLog2(float x) {
+    int exponent = 0;
+    const float mantissa = std::frexp(x, &exponent);
+    return static_cast<float>(exponent - 1) + (2 * mantissa - 1);
+}
+
+/// The copy of `texture` to sample for a triangle, chosen by the rule of the driver without a graphics card for each
+/// block of pixels: from the length of the texture's pixels that a step of one pixel across or up the window spans, the
+/// longer of the two. A triangle maps the texture in one way across all its pixels, so that choosing once for it gives
+/// what the driver chooses for each of its blocks.
+std::uint8_t copyFor(const Texture& texture, const Vertex& first, const Vertex& second, const Vertex& third) {
+    const Vec2 a = second.position - first.position, b = third.position - first.position;
+    const float area = a.x * b.y - b.x * a.y;
+    if (!(std::abs(area) > 0)) return 0;
+    // The device samples no further than the texture's edges.
+    const auto uvOf = [](const Vertex& corner) { return glm::clamp(corner.uv, 0.0f, 1.0f); };
+    const Vec2 texels(static_cast<float>(texture.width()), static_cast<float>(texture.height()));
+    const Vec2 alongA = (uvOf(second) - uvOf(first)) * texels, alongB = (uvOf(third) - uvOf(first)) * texels;
+    const Vec2 perX = (alongA * b.y - alongB * a.y) / area, perY = (alongB * a.x - alongA * b.x) / area;
+    const float spannedSquared = std::max(dot(perX, perX), dot(perY, perY));
+    if (!(spannedSquared > 0) || !std::isfinite(spannedSquared)) return 0;
+    const float level = roughLog2(spannedSquared) / 2 - Texture::sharpness;
+    return static_cast<std::uint8_t>(std::clamp(static_cast<int>(std::floor(level + 0.5f)), 0, Texture::smallerCopies));
+}
+
+}  // namespace
 
 void DrawList::begin(Vec2 screenSize, Color background) {
     background_ = background;
@@ -78,8 +108,31 @@ void DrawList::addPolygon(const Texture& texture, std::span<const Vertex> corner
 
     auto& indices = batchFor(texture, opaque, seen).indices;
     const auto first = static_cast<std::uint32_t>(vertices_.size());
-    for (std::uint32_t i = 2; i < corners.size(); ++i) indices.insert(indices.end(), {first, first + i - 1, first + i});
-    vertices_.insert(vertices_.end(), corners.begin(), corners.end());
+    const auto copyOf = [&](std::size_t i) {
+        return texture.isDynamic() ? std::uint8_t{0} : copyFor(texture, corners[0], corners[i - 1], corners[i]);
+    };
+    // Mostly a shape maps the texture in one way, and all its triangles sample the same copy; one that does not, such
+    // as a bend of a line, is drawn as triangles of their own, each with its copy.
+    const std::uint8_t copy = copyOf(2);
+    bool oneCopy = true;
+    for (std::size_t i = 3; i < corners.size() && oneCopy; ++i) oneCopy = copyOf(i) == copy;
+    if (oneCopy) {
+        for (std::uint32_t i = 2; i < corners.size(); ++i)
+            indices.insert(indices.end(), {first, first + i - 1, first + i});
+        for (Vertex corner : corners) {
+            corner.copy = copy;
+            vertices_.push_back(corner);
+        }
+        return;
+    }
+    for (std::size_t i = 2; i < corners.size(); ++i) {
+        const auto at = static_cast<std::uint32_t>(vertices_.size());
+        indices.insert(indices.end(), {at, at + 1, at + 2});
+        for (Vertex corner : {corners[0], corners[i - 1], corners[i]}) {
+            corner.copy = copyOf(i);
+            vertices_.push_back(corner);
+        }
+    }
 }
 
 DrawList::Batch& DrawList::batchFor(const Texture& texture, bool opaque, const Rect& area) {

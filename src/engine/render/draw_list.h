@@ -44,6 +44,9 @@ struct Vertex {
     Vec2 position{0};
     Vec2 uv{0};
     Tint tint;
+    /// Which of the texture's copies to sample: 0 is the texture itself, each further one half the size of the one
+    /// before (`Texture::smallerCopies`). The same for every corner of a shape.
+    std::uint8_t copy = 0;
 
     bool operator==(const Vertex&) const = default;
 };
@@ -82,6 +85,13 @@ public:
     /// pixels at a greater cost: the reference that the cut ones are compared with.
     enum class Cutting { Outlines, Whole };
     static inline Cutting cutting = Cutting::Outlines;
+
+    /// Who chooses which of a texture's smaller copies a pixel samples. `Shape`: the list, once for each shape, as the
+    /// driver without a graphics card would for each block of its pixels, and the graphics device lays the copies side
+    /// by side in one picture. `Driver`: the driver, for each block of 2 by 2 pixels, which gives the same pixels at a
+    /// greater cost: the reference that the copies chosen for each shape are compared with.
+    enum class Copies { Shape, Driver };
+    static inline Copies copies = Copies::Shape;
 
     void begin(Vec2 screenSize, Color background = Color::black());
 

@@ -53,6 +53,10 @@ public:
     /// Sprites are baked for large displays and mostly shown at a third of that size. The atlases leave just enough
     /// room between them for being halved twice.
     static constexpr int smallerCopies = 2;
+    /// How much of a halving a shape is shrunk by before the next smaller copy is taken for it: below a half, so that
+    /// the larger of two copies, which keeps sprites sharp, is preferred; they are still never shrunk enough to
+    /// shimmer. A multiple of 1/256, as drivers keep it.
+    static constexpr float sharpness = 102.0f / 256;
     /// A file's pixels as they are drawn, premultiplied, and its smaller copies, each half the size of the one before.
     struct Decoded {
         Bitmap pixels;

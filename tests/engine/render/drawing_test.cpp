@@ -1,5 +1,6 @@
 #include <fstream>
 
+#include "engine/render/draw_list.h"
 #include "engine/render/graphics.h"
 #include "engine/render/light.h"
 #include "engine/render/line_renderer.h"
@@ -151,6 +152,42 @@ TEST_F(Drawing, AnAtlasSpriteStandsUprightOnItsPivotAndTurnsWithItsObject) {
                 testing::ElementsAre(HasSubstr("There is no sprite \"test/absent\""),
                                      HasSubstr((folder / "atlas/ui.json").string() +
                                                " is missing, so that no sprite of \"ui/\" can be shown")));
+}
+
+TEST_F(Drawing, ASpriteSamplesTheCopyThatTheDriverWouldChooseForEachBlockOfItsPixels) {
+    // Every pixel unlike its neighbours, so that each copy looks unlike the others.
+    Bitmap page(128, 128);
+    for (int row = 0; row < 128; ++row)
+        for (int x = 0; x < 128; ++x)
+            page.at(x, row) = {static_cast<std::uint8_t>((x * 97 + row * 31) % 256),
+                               static_cast<std::uint8_t>((x * 13 + row * 151) % 256),
+                               static_cast<std::uint8_t>(x * row % 256), 255};
+    ship("atlas/test/page-0.png", page);
+    std::ofstream(folder / "atlas/test.json") << R"({"pages": ["test/page-0.png"], "sprites": {"test/noise":
+        {"page": 0, "rect": [4, 4, 120, 120], "pivot": [0.5, 0.5], "pixelsPerUnit": 40}}})";
+    Object& object = createObject("Sprite");
+    object.add<SpriteRenderer>(loadSprite("test/noise"));
+    const auto drawnWith = [&](DrawList::Copies copies) {
+        DrawList::copies = copies;
+        shoot();
+        DrawList::copies = DrawList::Copies::Shape;
+        return shot;
+    };
+
+    // From larger than the texture down to a tenth of it, straight, turned and stretched, in steps finer than those
+    // between the copies.
+    for (int step = 0; step < 150; ++step) {
+        const float scale = 1.2f * std::pow(0.97f, static_cast<float>(step % 75));
+        object.setLocalScale(step < 75 ? Vec3(scale) : Vec3(scale, 0.6f * scale, 1));
+        object.setAngle(static_cast<float>(step * 17 % 90));
+        const Bitmap chosen = drawnWith(DrawList::Copies::Shape), byDriver = drawnWith(DrawList::Copies::Driver);
+        int largest = 0;
+        for (std::size_t i = 0; i < chosen.pixels().size(); ++i) {
+            const Pixel p = chosen.pixels()[i], q = byDriver.pixels()[i];
+            largest = std::max({largest, std::abs(p.r - q.r), std::abs(p.g - q.g), std::abs(p.b - q.b)});
+        }
+        EXPECT_LE(largest, 2) << "at " << scale << " times its size, turned by " << object.angle();
+    }
 }
 
 TEST_F(Drawing, AShapeAcrossTheWindowsEdgeLooksAsIfTheWindowWentOn) {
