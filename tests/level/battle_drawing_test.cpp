@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <utility>
 
 #include "engine/render/draw_list.h"
 #include "support/crowded_battle.h"
@@ -32,52 +33,39 @@ Difference between(const Bitmap& a, const Bitmap& b) {
     return difference;
 }
 
-Bitmap drawnWith(TestGame& game, DrawList::Cutting cutting) {
-    DrawList::cutting = cutting;
+/// A frame drawn with one of the draw list's settings changed, which is then put back.
+template <class Setting>
+Bitmap drawnWith(TestGame& game, Setting& setting, Setting value) {
+    const Setting before = std::exchange(setting, value);
     Bitmap picture = game.picture();
-    DrawList::cutting = DrawList::Cutting::Outlines;
+    setting = before;
     return picture;
 }
 
-Bitmap drawnWith(TestGame& game, DrawList::Copies copies) {
-    DrawList::copies = copies;
-    Bitmap picture = game.picture();
-    DrawList::copies = DrawList::Copies::Shape;
-    return picture;
+/// A crowded battle of a small and of the largest map, drawn with a setting as it is and as its reference.
+template <class Setting>
+void expectTheSameFrames(Setting& setting, Setting value, Setting reference) {
+    const struct {
+        const char* level;
+        int enemies;
+        int towers;
+    } battles[]{{"Level 01", 20, 10}, {"Level 12", 300, 60}};
+    for (const auto& [level, enemies, towers] : battles) {
+        TestGame game;
+        openCrowdedBattle(game, level, enemies, towers, 120);
+        const Bitmap drawn = drawnWith(game, setting, value);
+        const Difference difference = between(drawn, drawnWith(game, setting, reference));
+        EXPECT_EQ(difference.beyondRounding, 0) << level << ": channels differ by up to " << difference.largest;
+        EXPECT_LE(difference.largest, rounding) << level;
+    }
 }
 
 TEST(BattleDrawing, SpritesCutToWhatShowsOfThemDrawTheFrameThatWholeSpritesDraw) {
-    const struct {
-        const char* level;
-        int enemies;
-        int towers;
-    } battles[]{{"Level 01", 20, 10}, {"Level 12", 300, 60}};
-    for (const auto& [level, enemies, towers] : battles) {
-        TestGame game;
-        openCrowdedBattle(game, level, enemies, towers, 120);
-        const Bitmap cut = drawnWith(game, DrawList::Cutting::Outlines);
-        const Bitmap whole = drawnWith(game, DrawList::Cutting::Whole);
-        const Difference difference = between(cut, whole);
-        EXPECT_EQ(difference.beyondRounding, 0) << level << ": channels differ by up to " << difference.largest;
-        EXPECT_LE(difference.largest, rounding) << level;
-    }
+    expectTheSameFrames(DrawList::cutting, DrawList::Cutting::Outlines, DrawList::Cutting::Whole);
 }
 
 TEST(BattleDrawing, CopiesChosenForEachShapeDrawTheFrameThatTheDriverChoosingForEachBlockDraws) {
-    const struct {
-        const char* level;
-        int enemies;
-        int towers;
-    } battles[]{{"Level 01", 20, 10}, {"Level 12", 300, 60}};
-    for (const auto& [level, enemies, towers] : battles) {
-        TestGame game;
-        openCrowdedBattle(game, level, enemies, towers, 120);
-        const Bitmap chosen = drawnWith(game, DrawList::Copies::Shape);
-        const Bitmap byDriver = drawnWith(game, DrawList::Copies::Driver);
-        const Difference difference = between(chosen, byDriver);
-        EXPECT_EQ(difference.beyondRounding, 0) << level << ": channels differ by up to " << difference.largest;
-        EXPECT_LE(difference.largest, rounding) << level;
-    }
+    expectTheSameFrames(DrawList::copies, DrawList::Copies::Shape, DrawList::Copies::Driver);
 }
 
 }  // namespace
