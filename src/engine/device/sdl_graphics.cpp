@@ -262,7 +262,7 @@ protected:
         auto frame = own(SDL_CreateTexture(renderer(), SDL_PIXELFORMAT_ARGB8888, access, size.x, size.y),
                          "Cannot create a frame");
         if (SDL_GL_BindTexture(frame.get(), nullptr, nullptr) == 0) {
-            // Left without a size of its own, the format is the driver's to choose, as the pixels come.
+            // Asked for no format of a given size, the driver keeps the pixels in the order in which they come.
             gl_.setImage(GL_TEXTURE_2D, 0, GL_RGBA, size.x, size.y, 0, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV, nullptr);
             SDL_GL_UnbindTexture(frame.get());
         }
