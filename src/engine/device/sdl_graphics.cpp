@@ -14,8 +14,9 @@
 namespace ember {
 namespace {
 
-/// How many windows' worth of pixels the driver is given to fill at a time; see `SdlGraphics::isDueForFlush`.
-constexpr float windowsPerFlush = 2;
+/// How many windows' worth of pixels the driver is given to fill at a time, and at first once the background is
+/// drawn; see `SdlGraphics::isDueForFlush`.
+constexpr float windowsPerFlush = 2, windowsFirstFlushed = 1.0f / 3;
 
 float areaOf(Vec2 a, Vec2 b, Vec2 c) {
     return std::abs((b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y)) / 2;
@@ -227,11 +228,13 @@ public:
 
         drawCalls_ = 0;
         pixelsSinceFlush_ = 0;
+        isFirstAfterBackground_ = false;
         const auto batches = list.batches();
         if (batches.empty()) return clear(list.background());
         drawBackground(list);
         // The first batch is the background: few triangles, but a whole window of pixels.
         flush();
+        isFirstAfterBackground_ = true;
         for (const auto& batch : batches.subspan(1)) draw(batch, list.vertices());
     }
 
@@ -287,9 +290,11 @@ private:
     /// while this thread sets up what follows. So a frame is flushed after its background, and then whenever two
     /// windows' worth of pixels have been set up since: flushed only at its end, the filling of most of a frame
     /// would wait until all of it was set up. Flushing every window's worth, or every 1,500 triangles, cost more than
-    /// it saved.
+    /// it saved. The first flush after the background comes after a third of a window's worth, so that the driver's
+    /// threads do not wait for two windows' worth to begin with.
     bool isDueForFlush() const {
-        return pixelsSinceFlush_ >= windowsPerFlush * static_cast<float>(size_.x) * static_cast<float>(size_.y);
+        const float windows = isFirstAfterBackground_ ? windowsFirstFlushed : windowsPerFlush;
+        return pixelsSinceFlush_ >= windows * static_cast<float>(size_.x) * static_cast<float>(size_.y);
     }
 
     void flush() {
@@ -344,6 +349,7 @@ private:
             if (isDueForFlush()) {
                 submit(texture);
                 flush();
+                isFirstAfterBackground_ = false;
             }
         };
         for (std::size_t i = 0; i + 2 < batch.indices.size(); i += 3) {
@@ -591,6 +597,7 @@ private:
     bool cannotCopyFrames_ = false;
     std::vector<SDL_Vertex> flipped_;
     float pixelsSinceFlush_ = 0;
+    bool isFirstAfterBackground_ = false;
     glm::ivec2 size_{0};
     int drawCalls_ = 0;
     /// The largest texture that the driver takes.
