@@ -37,7 +37,8 @@ void drawBattle(benchmark::State& state, const char* level) {
     int frames = 0, drawCalls = 0;
     for (auto _ : state) {
         game.engine().frame(frameSeconds, &graphics);
-        graphics.present();
+        // As the game's loop shows frames at its full rate: without a graphics card, each as the next one is drawn.
+        if (!graphics.fillsOnTheProcessor()) graphics.present();
         drawCalls = std::max(drawCalls, graphics.drawCalls());
         if (++frames % framesBetweenRewinds == 0) rewind(game.level());
     }

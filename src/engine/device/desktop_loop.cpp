@@ -37,6 +37,14 @@ bool deliverEvents(Window& window, Engine& engine) {
     return !events.input.empty() || !events.pauses.empty();
 }
 
+/// Without a graphics card the driver fills a crowded frame on the processor's cores for longer than the game takes
+/// to make the next. At the full frame rate a frame is then shown only once the next one's updates and draw list have
+/// been made, as that one is drawn, so that the game makes it while the driver fills the last: the driver's threads
+/// would otherwise wait while the game works, and the game while they fill. A frame waits for no longer than that.
+bool showsWhenTheNextIsMade(const Graphics& graphics, int rate) {
+    return graphics.fillsOnTheProcessor() && rate == gameTime().targetFrameRate;
+}
+
 }  // namespace
 
 int pacedFrameRate(const GameTime& time, Clock::duration quiet, bool seen) {
@@ -60,7 +68,10 @@ void runDesktopLoop(Engine& engine, Window& window, Clock::time_point lastFrame)
 
         // A frame that would look as the last one is not drawn again, so that a still screen costs next to nothing.
         Graphics* graphics = seen ? &window.graphics() : nullptr;
-        if (engine.frame(seconds, graphics, Engine::Repeats::Skip)) graphics->present();
+        const bool drawn = engine.frame(seconds, graphics, Engine::Repeats::Skip);
+        // At the rate of the wait to come.
+        const int nextRate = pacedFrameRate(gameTime(), Clock::now() - lastDeed, seen);
+        if (graphics && !(drawn && showsWhenTheNextIsMade(*graphics, nextRate))) graphics->present();
         window.keepDisplayAwake(screen().neverSleeps && seen);
     }
 }

@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <array>
 #include <optional>
+#include <string>
+#include <string_view>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "engine/base/numbers.h"
@@ -13,6 +16,9 @@
 
 namespace ember {
 namespace {
+
+/// What the drivers that fill pixels on the processor's cores call themselves.
+constexpr std::array<std::string_view, 4> softwareDrivers{"llvmpipe", "softpipe", "SWR", "Software Rasterizer"};
 
 /// How many windows' worth of pixels the driver is given to fill at a time, and at first once the background is
 /// drawn; see `SdlGraphics::isDueForFlush`.
@@ -214,9 +220,15 @@ public:
         SDL_RendererInfo about{};
         if (SDL_GetRendererInfo(renderer(), &about) == 0 && about.max_texture_width > 0)
             largest_ = {about.max_texture_width, about.max_texture_height};
+        const std::string name = info().name;
+        fillsOnTheProcessor_ = std::ranges::any_of(
+            softwareDrivers, [&](std::string_view driver) { return name.find(driver) != std::string::npos; });
     }
 
-    void draw(const DrawList& list) override {
+    void draw(const DrawList& list) final {
+        present();
+        isUnshown_ = true;
+        useFrameOf(list.screenSize());
         std::erase_if(uploads_, [](const auto& entry) { return entry.second.source.expired(); });
         if (glm::ivec2(list.screenSize()) != size_) {
             background_.forget();
@@ -236,9 +248,16 @@ public:
         flush();
         isFirstAfterBackground_ = true;
         for (const auto& batch : batches.subspan(1)) draw(batch, list.vertices());
+        // The driver fills the rest while the game goes on, until the frame is shown.
+        flush();
     }
 
-    void present() override { SDL_RenderPresent(renderer()); }
+    void present() final {
+        if (!std::exchange(isUnshown_, false)) return;
+        show();
+    }
+
+    bool fillsOnTheProcessor() const override { return fillsOnTheProcessor_; }
 
     Bitmap readBack() override {
         Bitmap frame(size_.x, size_.y);
@@ -258,6 +277,11 @@ public:
     }
 
 protected:
+    /// Makes ready what a frame of the given size is drawn into.
+    virtual void useFrameOf(Vec2 /*screenSize*/) {}
+    /// Shows the frame drawn last.
+    virtual void show() { SDL_RenderPresent(renderer()); }
+
     /// A texture for a whole frame, with its pixels in memory in the order of a window's: blue, green, red and alpha.
     /// Without a graphics card the driver copies between two such frames as memory, and fills straight rectangles
     /// faster into one; SDL asks for its textures in red, green, blue and alpha, whatever order their pixels come in.
@@ -602,6 +626,9 @@ private:
     int drawCalls_ = 0;
     /// The largest texture that the driver takes.
     glm::ivec2 largest_{4096};
+    bool fillsOnTheProcessor_ = false;
+    /// A frame has been drawn and not yet shown.
+    bool isUnshown_ = false;
 };
 
 /// A window that no display shows, only there because OpenGL needs one.
@@ -622,16 +649,15 @@ class OffscreenGraphics final : HiddenWindow, public SdlGraphics {
 public:
     OffscreenGraphics() : SdlGraphics(*window, SDL_RENDERER_TARGETTEXTURE) {}
 
-    void draw(const DrawList& list) override {
-        const glm::ivec2 size = list.screenSize();
-        if (size != frameSize()) {
-            frame_ = makeFrame(SDL_TEXTUREACCESS_TARGET, size);
-            SDL_SetRenderTarget(renderer(), frame_.get());
-        }
-        SdlGraphics::draw(list);
+protected:
+    void useFrameOf(Vec2 screenSize) override {
+        const glm::ivec2 size(screenSize);
+        if (size == frameSize()) return;
+        frame_ = makeFrame(SDL_TEXTUREACCESS_TARGET, size);
+        SDL_SetRenderTarget(renderer(), frame_.get());
     }
 
-    void present() override {
+    void show() override {
         SDL_RenderFlush(renderer());
         gl().finish();
     }

@@ -22,10 +22,13 @@ public:
 
     virtual ~Graphics() = default;
 
-    /// Draws a frame, which stays unseen until `present`.
+    /// Draws a frame, which stays unseen until `present`. A frame drawn before it and not yet shown is shown first.
     virtual void draw(const DrawList& list) = 0;
-    /// Shows the frame. Without a window it waits until the frame is complete.
+    /// Shows the frame drawn last, unless it has been shown. Without a window it waits until the frame is complete.
     virtual void present() = 0;
+    /// Whether the driver fills the pixels on the processor's cores rather than on a graphics card, as it does
+    /// without one: a crowded frame then takes longer to fill than the game takes to make the next.
+    virtual bool fillsOnTheProcessor() const { return false; }
     /// The frame that was drawn last; with a window, only before it is presented.
     virtual Bitmap readBack() = 0;
     /// How many times the last frame asked the driver to draw triangles.
