@@ -67,11 +67,12 @@ void runDesktopLoop(Engine& engine, Window& window, Clock::time_point lastFrame)
         if (deliverEvents(window, engine)) lastDeed = Clock::now();
 
         // A frame that would look as the last one is not drawn again, so that a still screen costs next to nothing.
-        Graphics* graphics = seen ? &window.graphics() : nullptr;
-        const bool drawn = engine.frame(seconds, graphics, Engine::Repeats::Skip);
-        // At the rate of the wait to come.
+        Graphics& graphics = window.graphics();
+        const bool drawn = engine.frame(seconds, seen ? &graphics : nullptr, Engine::Repeats::Skip);
+        // At the rate of the wait to come. A frame that waits is shown when the next is not drawn, also once the
+        // window can no longer be seen, so that it does not show when the window comes back.
         const int nextRate = pacedFrameRate(gameTime(), Clock::now() - lastDeed, seen);
-        if (graphics && !(drawn && showsWhenTheNextIsMade(*graphics, nextRate))) graphics->present();
+        if (!(drawn && showsWhenTheNextIsMade(graphics, nextRate))) graphics.present();
         window.keepDisplayAwake(screen().neverSleeps && seen);
     }
 }
